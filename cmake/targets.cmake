@@ -1,0 +1,33 @@
+function(sources_in folder result)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+  set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# add_layer(NAME [ON lower-layer])
+# A layer's include path holds only its own folder and those of the layers below, so an include that
+# points upward does not compile. Layers are object libraries, which keeps the components that only
+# content names from being dropped by the linker.
+function(add_layer name)
+  cmake_parse_arguments(ARG "" "ON" "" ${ARGN})
+  sources_in(${name} sources)
+  add_library(${name} OBJECT ${sources})
+  set(view ${PROJECT_BINARY_DIR}/layers/${name})
+  file(MAKE_DIRECTORY ${view})
+  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${name} ${view}/${name} SYMBOLIC)
+  target_include_directories(${name} PUBLIC ${view})
+  target_link_libraries(${name} PUBLIC ${ARG_ON} INTERFACE $<TARGET_OBJECTS:${name}>)
+  target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch.h)
+endfunction()
+
+# add_program(NAME FOLDER ON layer-or-library...)
+function(add_program name folder)
+  cmake_parse_arguments(ARG "" "" "ON" ${ARGN})
+  sources_in(${folder} sources)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${ARG_ON})
+  target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch.h)
+endfunction()

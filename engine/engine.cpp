@@ -1,0 +1,80 @@
+#include "engine/engine.h"
+
+#include "engine/assets/assets.h"
+#include "engine/core/device_clock.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+// In the order of construction: a system may use those above it.
+struct Engine::Systems {
+  explicit Systems(const EngineSettings& engineSettings) : settings(engineSettings) {}
+
+  const EngineSettings settings;
+  Assets assets{settings.contentFolders};
+
+  // The device
+
+  // Input and UI
+
+  // Motion
+
+  // Physics
+
+  // Drawing
+
+  World world;
+};
+
+Engine::Engine(const EngineSettings& settings) {
+  Time::Reset();
+  Random::Stream() = RandomStream(settings.seed);
+  DeviceClock::Simulate(settings.simulatedClock);
+  systems_ = std::make_unique<Systems>(settings);
+}
+
+Engine::~Engine() { systems_->world.Clear(); }
+
+void Engine::Step(float realSeconds) {
+  Systems& systems = *systems_;
+  Time::Advance(realSeconds);
+
+  // What has finished since the last frame
+  systems.world.FinishSceneRequests();
+  systems.world.StartComponents();
+
+  // Physics, with the components' physics steps
+
+  // Fingers and keys
+
+  // The game
+  systems.world.UpdateComponents();
+
+  // Timers and tweens
+
+  // Navigation
+
+  // Animation and its events
+
+  // Ragdolls, over the animated pose
+
+  // Followers and keepers, which need the frame's final poses
+  systems.world.AfterFrameComponents();
+
+  // Particles
+
+  // UI layout
+
+  // The end of the frame
+  systems.world.SweepDestroyed();
+}
+
+void Engine::SetFocus(bool hasFocus) {
+  if (has_focus_ == hasFocus) return;
+  has_focus_ = hasFocus;
+  onFocusChanged.Raise(hasFocus);
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/reflect.h"
+
+namespace engine {
+
+enum class Ease {
+  Linear,
+  InQuad,
+  OutQuad,
+  InOutQuad,
+  InQuart,
+  OutQuart,
+  InOutSine,
+  InBack,
+  OutBack,
+  OutElastic,
+  OutBounce
+};
+ENUM_NAMES(Ease, "linear in out in-out in-quart out-quart sine in-back out-back elastic bounce")
+
+// Maps 0..1 onto a curve from 0 to 1; the back and elastic curves overshoot on the way.
+float Eased(Ease ease, float t);
+
+}  // namespace engine
