@@ -1,10 +1,13 @@
 #include "engine/engine.h"
 
 #include "engine/assets/assets.h"
+#include "engine/audio/speaker.h"
 #include "engine/core/device_clock.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/host/desktop/desktop_host.h"
 #include "engine/scene/world.h"
+#include "engine/storage/preferences.h"
 
 namespace engine {
 
@@ -16,6 +19,9 @@ struct Engine::Systems {
   Assets assets{settings.contentFolders};
 
   // The device
+  Preferences preferences{settings.saveFolder};
+  DesktopHost host{settings.hasPlayer};
+  Speaker speaker{settings.hasPlayer};
 
   // Input and UI
 
@@ -69,12 +75,16 @@ void Engine::Step(float realSeconds) {
 
   // The end of the frame
   systems.world.SweepDestroyed();
+  systems.speaker.Update();
+  systems.preferences.Update();
 }
 
 void Engine::SetFocus(bool hasFocus) {
   if (has_focus_ == hasFocus) return;
   has_focus_ = hasFocus;
   onFocusChanged.Raise(hasFocus);
+  // There may never be another frame.
+  if (!hasFocus) systems_->preferences.Save();
 }
 
 }  // namespace engine

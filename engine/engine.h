@@ -20,8 +20,8 @@ struct EngineSettings {
   std::uint64_t seed = 1;
   // The device clock at start, in UTC seconds. None: the system's clock.
   std::optional<std::int64_t> simulatedClock;
-  // Off: sounds keep their time but no device is opened.
-  bool playSound = false;
+  // Off: no sound device or browser is opened, and the device's language is English.
+  bool hasPlayer = false;
 };
 
 // Owns the engine's systems and steps them. It needs no window: drawing only reads what Step leaves.

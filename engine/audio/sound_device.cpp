@@ -1,0 +1,162 @@
+#include "engine/audio/sound_device.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kMaxVoices = 64;
+
+// Leaves room for a busy battle; the mixer's limiter catches the rest.
+constexpr float kMasterGain = 0.8f;
+
+// The mixer glides to a new gain but cuts a stopped voice dead, which clicks. So a voice is turned down
+// first and stopped this much later.
+constexpr float kFadeSeconds = 0.1f;
+
+struct Buffer {
+  std::weak_ptr<const AudioClip> clip;
+  ALuint name = 0;
+};
+
+struct Voice {
+  std::shared_ptr<const AudioClip> clip;
+  bool isGivenBack = false;
+  std::optional<float> stopTime;
+};
+
+bool HasStopped(ALuint source) {
+  ALint state = AL_STOPPED;
+  alGetSourcei(source, AL_SOURCE_STATE, &state);
+  return state == AL_STOPPED;
+}
+
+}  // namespace
+
+struct SoundDevice::Hardware {
+  // Takes the device over; null when it cannot play.
+  static std::unique_ptr<Hardware> Open(ALCdevice* device, const ALCint* attributes) {
+    if (!device) return nullptr;
+    auto hardware = std::make_unique<Hardware>();
+    hardware->device = device;
+    hardware->context = alcCreateContext(device, attributes);
+    if (!hardware->context || !alcMakeContextCurrent(hardware->context)) return nullptr;
+    alListenerf(AL_GAIN, kMasterGain);
+    return hardware;
+  }
+
+  ~Hardware() {
+    if (context) {
+      for (const auto& [source, voice] : voices) alDeleteSources(1, &source);
+      for (const Buffer& buffer : buffers) alDeleteBuffers(1, &buffer.name);
+      alcMakeContextCurrent(nullptr);
+      alcDestroyContext(context);
+    }
+    alcCloseDevice(device);
+  }
+
+  ALuint BufferOf(const std::shared_ptr<const AudioClip>& clip) {
+    for (const Buffer& buffer : buffers) {
+      if (buffer.clip.lock() == clip) return buffer.name;
+    }
+    const synth::Samples& samples = clip->Samples().get();
+    Buffer& buffer = buffers.emplace_back(Buffer{clip});
+    alGenBuffers(1, &buffer.name);
+    alBufferData(buffer.name, AL_FORMAT_MONO_FLOAT32, samples.data(),
+                 static_cast<ALsizei>(samples.size() * sizeof(float)), synth::kSampleRate);
+    return buffer.name;
+  }
+
+  ALCdevice* device = nullptr;
+  ALCcontext* context = nullptr;
+  std::vector<Buffer> buffers;
+  std::map<ALuint, Voice> voices;
+};
+
+SoundDevice::SoundDevice(std::unique_ptr<Hardware> hardware) : hardware_(std::move(hardware)) {}
+
+SoundDevice::~SoundDevice() = default;
+
+std::unique_ptr<SoundDevice> SoundDevice::OpenDefault() {
+  // The sounds have no place in space, so a head model would only colour them.
+  const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+  auto hardware = Hardware::Open(alcOpenDevice(nullptr), attributes);
+  if (!hardware) Log::Warning("There is no sound device; the game runs silent");
+  return std::unique_ptr<SoundDevice>(hardware ? new SoundDevice(std::move(hardware)) : nullptr);
+}
+
+std::unique_ptr<SoundDevice> SoundDevice::OpenLoopback() {
+  const ALCint attributes[] = {ALC_FREQUENCY,
+                               synth::kSampleRate,
+                               ALC_FORMAT_CHANNELS_SOFT,
+                               ALC_MONO_SOFT,
+                               ALC_FORMAT_TYPE_SOFT,
+                               ALC_FLOAT_SOFT,
+                               0};
+  auto hardware = Hardware::Open(alcLoopbackOpenDeviceSOFT(nullptr), attributes);
+  return std::unique_ptr<SoundDevice>(hardware ? new SoundDevice(std::move(hardware)) : nullptr);
+}
+
+int SoundDevice::Start(const std::shared_ptr<const AudioClip>& clip, float position, bool loop) {
+  ALuint source = 0;
+  if (hardware_->voices.size() < kMaxVoices && position < clip->Length()) alGenSources(1, &source);
+  if (!source) return 0;
+  hardware_->voices[source] = {clip};
+  alSourcei(source, AL_BUFFER, static_cast<ALint>(hardware_->BufferOf(clip)));
+  alSourcei(source, AL_LOOPING, loop);
+  alSourcef(source, AL_SEC_OFFSET, position);
+  alSourcePlay(source);
+  return static_cast<int>(source);
+}
+
+void SoundDevice::Adjust(int voice, bool loop, bool mute) {
+  alSourcei(voice, AL_LOOPING, loop);
+  alSourcef(voice, AL_GAIN, mute ? 0 : 1);
+}
+
+void SoundDevice::Silence(int voice) {
+  alSourcef(voice, AL_GAIN, 0);
+  hardware_->voices.at(voice).stopTime = Time::RealNow() + kFadeSeconds;
+}
+
+void SoundDevice::LetFinish(int voice) {
+  alSourcei(voice, AL_LOOPING, AL_FALSE);
+  hardware_->voices.at(voice).isGivenBack = true;
+}
+
+void SoundDevice::SetPaused(bool paused) {
+  (paused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(hardware_->device);
+}
+
+void SoundDevice::Update() {
+  std::erase_if(hardware_->voices, [](const auto& entry) {
+    const auto& [source, voice] = entry;
+    const bool isOver =
+        voice.stopTime ? Time::RealNow() >= *voice.stopTime : voice.isGivenBack && HasStopped(source);
+    if (isOver) alDeleteSources(1, &source);
+    return isOver;
+  });
+  std::erase_if(hardware_->buffers, [](const Buffer& buffer) {
+    if (buffer.clip.expired()) alDeleteBuffers(1, &buffer.name);
+    return buffer.clip.expired();
+  });
+}
+
+std::vector<float> SoundDevice::Listen(float seconds) {
+  std::vector<float> mix(synth::SampleCount(seconds));
+  alcRenderSamplesSOFT(hardware_->device, mix.data(), static_cast<ALCsizei>(mix.size()));
+  return mix;
+}
+
+}  // namespace engine

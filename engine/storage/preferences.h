@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/service.h"
+#include "engine/storage/preference_file.h"
+
+namespace engine {
+
+// The player's key-value store. A change is on disk by the end of its frame; a write that fails is
+// logged once and tried again until it succeeds.
+class Preferences : public Service<Preferences> {
+ public:
+  // With an empty folder the entries live in memory only.
+  explicit Preferences(const std::string& folder);
+  ~Preferences();
+
+  bool HasKey(std::string_view name) const;
+  std::string GetString(std::string_view name, std::string_view fallback = {}) const;
+  void SetString(std::string_view name, std::string_view value);
+  // `fallback` also stands in for an entry that is no whole number.
+  int GetInt(std::string_view name, int fallback = 0) const;
+  void SetInt(std::string_view name, int value);
+  void DeleteKey(std::string_view name);
+  void DeleteAll();
+
+  // Writes any changes now. False when the disk is still behind.
+  bool Save();
+  // Called by Engine at the end of each frame.
+  void Update();
+
+ private:
+  std::optional<PreferenceFile> file_;
+  PreferenceEntries entries_;
+  bool is_dirty_ = false;
+  std::optional<float> retry_time_;  // set while writes fail
+};
+
+// The game's folder among the user's data ($XDG_DATA_HOME, else ~/.local/share). It need not exist yet.
+std::string UserSaveFolder();
+
+}  // namespace engine
