@@ -4,6 +4,7 @@
 // To make another type readable, declare a ParseValue for it beside the type.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -23,6 +24,10 @@ class BadValue : public std::runtime_error {
  public:
   BadValue(std::string_view text, std::string_view expected);
 };
+
+// Hands the attribute's text to `parse`, and reports a BadValue as a ContentError at the attribute.
+void ParseAttribute(const Element& element, const Attribute& attribute,
+                    const std::function<void(std::string_view)>& parse);
 
 ENUM_NAMES(Clock, "game real")
 

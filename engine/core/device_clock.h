@@ -32,6 +32,7 @@ class DeviceClock {
   // Detaches the clock from the system's: it then moves only with the engine's frames and with Shift.
   // None attaches it again.
   static void Simulate(std::optional<std::int64_t> utcSeconds);
+  // Moves a simulated clock; the system's is left alone.
   static void Shift(double seconds);
 };
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 #include <type_traits>
 #include <typeinfo>
 
@@ -14,6 +15,9 @@ class StaleHandle : public std::logic_error {
   using std::logic_error::logic_error;
 };
 
+// The type's name as it is written in code, for messages.
+std::string ReadableName(const std::type_info& type);
+
 // Base of everything that is reached through a Handle. Each object holds a slot of one table; the
 // slot's generation moves on when the object goes, which turns every handle to it stale.
 class Object {
@@ -22,10 +26,11 @@ class Object {
   Object& operator=(const Object&) = delete;
   virtual ~Object();
 
+  // For the object's owner: turns the handles stale ahead of the destructor.
+  void Retire();
+
  protected:
   Object();
-  // Turns the handles stale ahead of the destructor.
-  void Retire();
 
  private:
   template <class>
@@ -45,7 +50,10 @@ class Object {
   }
   [[noreturn]] static void ThrowStale(const std::type_info& type, bool wasSet);
 
-  static Slot* slots_;
+  struct Table;
+  static Table& GetTable();
+
+  static Slot* slots_;  // the table's first slot, kept here so that Resolve is inline
   Id id_;
 };
 

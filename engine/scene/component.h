@@ -44,6 +44,7 @@ class Component : public Object {
   friend class Node;
   friend class World;
   friend class Template;
+  friend class TreeCopy;
   template <class>
   friend class RunningList;
 

@@ -163,7 +163,9 @@ class Node final : public Object {
   friend class World;
 
   explicit Node(std::string nodeName);
-  static NodeRef Adopt(std::unique_ptr<Node> tree, NodeRef parent, Scene* scene = nullptr);
+  static NodeRef Adopt(std::unique_ptr<Node> tree, NodeRef parent);
+  // Runs the first hooks of trees that have just been linked in.
+  static void Awaken(const std::vector<NodeRef>& trees);
 
   template <class T>
   void Collect(std::vector<Handle<T>>& found, bool withChildren) const {
@@ -178,6 +180,7 @@ class Node final : public Object {
   void Attach(std::unique_ptr<Component> component);
   void Link(std::unique_ptr<Node> self, Node* parent, Scene* scene);
   std::unique_ptr<Node> Unlink();
+  void MoveTo(Node* parent, Scene* scene, Keep keep);
   std::vector<std::unique_ptr<Node>>& Siblings() const;
   void RefreshActive();
   void MarkActive(bool parentActive, std::vector<Handle<Component>>& affected);

@@ -21,7 +21,7 @@ class Template : public std::enable_shared_from_this<Template> {
   const Node& Root() const { return *root_; }
 
  private:
-  static std::unique_ptr<Node> BuildNode(const Element& element);
+  static std::unique_ptr<Node> BuildNode(const Element& element, int parentLayer);
   static void ReadComponents(const Element& element, Node& node);
 
   std::unique_ptr<Node> root_;

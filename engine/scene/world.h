@@ -67,7 +67,7 @@ class World : public Service<World> {
   struct Routine {
     Handle<Component> owner;
     std::uint32_t run;
-    std::int64_t lastFrame;
+    std::int64_t firstFrame;
     std::function<bool()> step;
   };
 
