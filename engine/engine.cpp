@@ -6,6 +6,8 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/host/desktop/desktop_host.h"
+#include "engine/motion/timer.h"
+#include "engine/motion/tween.h"
 #include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
 
@@ -26,6 +28,8 @@ struct Engine::Systems {
   // Input and UI
 
   // Motion
+  Timers timers;
+  Tweens tweens;
 
   // Physics
 
@@ -59,6 +63,8 @@ void Engine::Step(float realSeconds) {
   systems.world.UpdateComponents();
 
   // Timers and tweens
+  systems.timers.Update();
+  systems.tweens.Update();
 
   // Navigation
 

@@ -11,6 +11,9 @@ enum class Clock { Game, Real };
 // be repeated exactly. For the calendar see `DeviceClock`.
 class Time {
  public:
+  // Allowed when a sum of steps is held against a duration: thirty frames of 1/30 s must make a second.
+  static constexpr double kSlack = 1e-5;
+
   static float Delta() { return state_.delta; }
   static float RealDelta() { return state_.realDelta; }
   static float Delta(Clock clock) { return clock == Clock::Game ? Delta() : RealDelta(); }

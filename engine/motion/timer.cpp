@@ -6,12 +6,6 @@
 #include "engine/core/guard.h"
 
 namespace engine {
-namespace {
-
-// Thirty frames of 1/30 s must make a second, whichever way they were rounded.
-constexpr double kSlack = 1e-5;
-
-}  // namespace
 
 struct Timer::Entry {
   std::function<void()> callback;
@@ -29,7 +23,7 @@ struct Timer::Entry {
   void Advance() {
     if (IsDone() || firstFrame == Time::Frame()) return;
     elapsed += Time::Delta(clock);
-    if (elapsed + kSlack < seconds) return;
+    if (elapsed + Time::kSlack < seconds) return;
     // The remainder carries over so that a repeating timer does not drift, but it builds up no backlog.
     elapsed = std::min<double>(elapsed - seconds, seconds);
     isDone = !repeats;
@@ -67,8 +61,8 @@ bool Timer::IsDone() const {
 
 Timer Timers::Add(float seconds, bool repeats, std::function<void()> callback, Clock clock) {
   Timer timer;
-  timer.entry_ = entries_.emplace_back(
-      std::make_shared<Timer::Entry>(Timer::Entry{std::move(callback), clock, seconds, repeats, Time::Frame()}));
+  timer.entry_ = entries_.emplace_back(std::make_shared<Timer::Entry>(
+      Timer::Entry{std::move(callback), clock, seconds, repeats, Time::Frame()}));
   return timer;
 }
 
