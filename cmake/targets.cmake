@@ -5,18 +5,17 @@ endfunction()
 
 # add_layer(NAME [ON lower-layer])
 # A layer's include path holds only its own folder and those of the layers below, so an include that
-# points upward does not compile. Layers are object libraries, which keeps the components that only
-# content names from being dropped by the linker.
+# points upward does not compile.
 function(add_layer name)
   cmake_parse_arguments(ARG "" "ON" "" ${ARGN})
   sources_in(${name} sources)
-  add_library(${name} OBJECT ${sources} ${PROJECT_SOURCE_DIR}/cmake/pch.h)
+  add_library(${name} STATIC ${sources} ${PROJECT_SOURCE_DIR}/cmake/pch.h)
   set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
   set(view ${PROJECT_BINARY_DIR}/layers/${name})
   file(MAKE_DIRECTORY ${view})
   file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${name} ${view}/${name} SYMBOLIC)
   target_include_directories(${name} PUBLIC ${view})
-  target_link_libraries(${name} PUBLIC ${ARG_ON} INTERFACE "$<FILTER:$<TARGET_OBJECTS:${name}>,INCLUDE,[.]o$>")
+  target_link_libraries(${name} PUBLIC ${ARG_ON})
   target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch.h)
 endfunction()
 
@@ -30,5 +29,7 @@ function(add_program name folder)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_ON})
+  # The linker would drop the components that only content names.
+  set_target_properties(${name} PROPERTIES LINK_LIBRARY_OVERRIDE "WHOLE_ARCHIVE,engine,framework,game")
   target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch.h)
 endfunction()
