@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/animation/animation_system.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/speaker.h"
 #include "engine/core/device_clock.h"
@@ -28,6 +29,7 @@ struct Engine::Systems {
   // Input and UI
 
   // Motion
+  AnimationSystem animation;
   Timers timers;
   Tweens tweens;
 
@@ -69,6 +71,7 @@ void Engine::Step(float realSeconds) {
   // Navigation
 
   // Animation and its events
+  systems.animation.Step();
 
   // Ragdolls, over the animated pose
 
