@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/host/desktop/desktop_host.h"
+#include "engine/input/input.h"
 #include "engine/motion/timer.h"
 #include "engine/motion/tween.h"
 #include "engine/scene/world.h"
@@ -27,6 +28,7 @@ struct Engine::Systems {
   Speaker speaker{settings.hasPlayer};
 
   // Input and UI
+  Input input;
 
   // Motion
   AnimationSystem animation;
@@ -60,6 +62,7 @@ void Engine::Step(float realSeconds) {
   // Physics, with the components' physics steps
 
   // Fingers and keys
+  systems.input.BeginFrame();
 
   // The game
   systems.world.UpdateComponents();
@@ -91,6 +94,7 @@ void Engine::Step(float realSeconds) {
 void Engine::SetFocus(bool hasFocus) {
   if (has_focus_ == hasFocus) return;
   has_focus_ = hasFocus;
+  if (!hasFocus) systems_->input.LiftAllFingers();
   onFocusChanged.Raise(hasFocus);
   // There may never be another frame.
   if (!hasFocus) systems_->preferences.Save();
