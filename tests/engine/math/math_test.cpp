@@ -18,7 +18,7 @@ TEST(MathTest, PositivePitchLooksDownAndRollComesFirst) {
 }
 
 TEST(MathTest, AnglesReadBackRebuildTheRotation) {
-  for (const Vec3 angles : {Vec3(-10, 200, 30), Vec3(90, 40, 10), Vec3(-90, 40, 10), Vec3(140, -5, 0)}) {
+  for (const Vec3& angles : {Vec3(-10, 200, 30), Vec3(90, 40, 10), Vec3(-90, 40, 10), Vec3(140, -5, 0)}) {
     const Vec3 read = ToEuler(FromEuler(angles));
     EXPECT_TRUE(NearlyEqual(FromEuler(read), FromEuler(angles))) << angles.x;
     EXPECT_TRUE(read.x >= 0 && read.x < 360);
@@ -27,7 +27,7 @@ TEST(MathTest, AnglesReadBackRebuildTheRotation) {
 
 TEST(MathTest, DegenerateDirectionsStayFinite) {
   EXPECT_EQ(LookRotation({}), Quat());
-  for (const Vec3 direction : {kUp, -kUp, -kForward}) {
+  for (const Vec3& direction : {kUp, -kUp, -kForward}) {
     EXPECT_LT(glm::distance(LookRotation(direction) * kForward, direction), kClose);
     EXPECT_LT(glm::distance(FromToRotation(-direction, direction) * -direction, direction), kClose);
   }
