@@ -30,7 +30,7 @@ void ReadProperty(std::string_view text, Track& track) {
     track.field = parts[1];
   } else {
     const std::string_view name = parts.size() == 1 ? parts[0] : text;
-    track.property = static_cast<Property>(ParseChoice(name, "position rotation scale active"));
+    track.property = static_cast<Property>(ParseChoice(name, "position rotation scale active pos rot") % 4);
   }
 }
 

@@ -55,7 +55,7 @@ class AnimationTest : public EngineTest {
   Handle<Driver> Model(const std::string& clips) {
     const std::string type(Driver::kTypeName);
     model = Spawn("<Node><ClipRecorder/><" + type + ">" + clips + "</" + type + R"(>
-      <Node name="Arm" position="0 5 0"><Node name="Hand L"/><Node name="Hand R"/></Node></Node>)");
+      <Node name="Arm" pos="0 5 0"><Node name="Hand L"/><Node name="Hand R"/></Node></Node>)");
     recorder = model->Get<ClipRecorder>();
     return model->Get<Driver>();
   }
@@ -198,7 +198,8 @@ TEST_F(AnimationTest, MistakesAreReportedWithTheirLine) {
       {"event 2 late", "Bad.anim:3: "},
       {"Leg: scale 1 2", "no node 'Leg'"},
       {".: ClipRecorder.size 1", "no field ClipRecorder.size"},
-      {R"(</Clip><Go from="A" to="B" if="X"/><Clip name="B" length="1">)", "Bad.anim:3: the parameter 'X'"},
+      {R"(</Clip><Go from="A" to="B" if="X"/><Clip name="B" length="1">)",
+       "Bad.anim:3: <Go>: the parameter 'X'"},
   };
   for (const auto& [line, message] : cases) {
     WriteContent("Bad.anim", "<Animations>\n<Clip name='A' length='1'>\n" + line + "\n</Clip></Animations>");

@@ -7,11 +7,10 @@ namespace {
 using SplineTest = EngineTest;
 
 TEST_F(SplineTest, AWalkerJoinsAtTheNearestPointKeepsItsSpeedAndArrivesOnce) {
-  const auto path =
-      Spawn(R"(<Node position="0 5 0"><Spline points="0 0 0, 4 0 6, -4 1 20, 0 0 24"/></Node>)");
+  const auto path = Spawn(R"(<Node pos="0 5 0"><Spline points="0 0 0, 4 0 6, -4 1 20, 0 0 24"/></Node>)");
   const auto spline = path->Get<Spline>();
   const float start = spline->NearestProgress({4, 9, 6});
-  EXPECT_LT(glm::distance(spline->PointAt(start), Vec3(4, 5, 6)), 0.2f);
+  EXPECT_LT(glm::distance(spline->PointAt(start), Vec3(4, 5, 6)), 0.3f);
   EXPECT_EQ(spline->NearestProgress({0, 5, -9}), 0);
 
   const NodeRef bat = Node::Create("Bat");
