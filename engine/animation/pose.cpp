@@ -1,10 +1,12 @@
 #include "engine/animation/pose.h"
 
 #include <cstring>
+#include <utility>
 
 #include "engine/assets/field.h"
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
+#include "engine/ui/rect.h"
 
 namespace engine {
 namespace {
@@ -76,6 +78,7 @@ void Pose::CaptureRest(Slot& slot) {
   switch (slot.property) {
     case Property::Position:
       slot.restVector = node.LocalPosition();
+      slot.isLaidOut = static_cast<bool>(node.Get<Rect>());
       break;
     case Property::Rotation:
       slot.restRotation = node.LocalRotation();
@@ -125,23 +128,24 @@ void Pose::MixInRemembered(float weight) {
 }
 
 // Both go by index: activating a node runs other code, which may bind another clip.
-void Pose::Apply() const {
+void Pose::Apply() {
   for (std::size_t i = 0; i < slots_.size(); ++i) Write(slots_[i]);
 }
 
-void Pose::Apply(const Binding& binding) const {
+void Pose::Apply(const Binding& binding) {
   for (std::size_t i = 0; i < binding.size(); ++i) {
     if (binding[i] != kUnbound) Write(slots_[binding[i]]);
   }
 }
 
-void Pose::Write(const Slot& slot) {
+void Pose::Write(Slot& slot) {
   Node* node = slot.node.Get();
   if (!node) return;
   const Vec3 value(slot.value);
   const bool isOn = value.x > 0.5f;
   switch (slot.property) {
     case Property::Position:
+      if (slot.isLaidOut) slot.restVector = node->LocalPosition() - std::exchange(slot.appliedOffset, value);
       return node->SetLocalPosition(slot.restVector + value);
     case Property::Rotation:
       return node->SetLocalRotation(slot.restRotation * FromEuler(value));

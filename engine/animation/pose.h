@@ -26,8 +26,8 @@ class Pose {
   void MixInRemembered(float weight);
 
   // Set the nodes: all of them, or only what one clip animates.
-  void Apply() const;
-  void Apply(const Binding& binding) const;
+  void Apply();
+  void Apply(const Binding& binding);
 
  private:
   static constexpr int kUnbound = -1;
@@ -40,13 +40,16 @@ class Pose {
     int floatCount = 0;  // in the field; 0 for a bool
     Vec3 restVector;
     Quat restRotation;
+    // Layout moves a UI rectangle too, so its rest is wherever it is without the offset last applied.
+    bool isLaidOut = false;
+    Vec3 appliedOffset;
     Vec4 neutral, value, remembered;
   };
 
   int BindTrack(Node& root, const Track& track);
   static bool FindField(const Track& track, Slot& slot);
   static void CaptureRest(Slot& slot);
-  static void Write(const Slot& slot);
+  static void Write(Slot& slot);
 
   std::vector<Slot> slots_;
 };
