@@ -1,0 +1,166 @@
+#include "engine/storage/preferences.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "tests/support/engine_test.h"
+
+namespace engine {
+namespace {
+
+std::string ReadFile(const std::string& path) {
+  std::ostringstream bytes;
+  bytes << std::ifstream(path).rdbuf();
+  return bytes.str();
+}
+
+// Lets no file grow past `bytes`, as a full disk does. A write that tries raises SIGXFSZ.
+void LimitFiles(rlim_t bytes) {
+  const rlimit limit{bytes, RLIM_INFINITY};
+  setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+class PreferencesTest : public EngineTest {
+ protected:
+  PreferencesTest() {
+    settings.saveFolder = folder + "/not/there/yet";
+    Restart();
+  }
+
+  PreferenceEntries OnDisk() const { return PreferenceFile(settings.saveFolder).Read(); }
+  std::string FilePath() const { return settings.saveFolder + "/preferences"; }
+
+  // Runs `work` in a copy of this process, which ends only by a signal.
+  static pid_t Fork(const std::function<void()>& work) {
+    const pid_t child = fork();
+    if (child != 0) return child;
+    work();
+    _exit(1);
+  }
+  static bool WasKilled(pid_t child) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+  }
+};
+
+TEST_F(PreferencesTest, AChangeIsOnDiskByTheEndOfItsFrameOrAtOnceWhenTheFocusGoes) {
+  const std::string awkward("tab\t line\n \\n checksum \0\xff\\", 26);
+  Preferences::Get().SetString(awkward, awkward);
+  Preferences::Get().SetString("empty", "");
+  Preferences::Get().SetInt("number", -12);
+  Step();
+  EXPECT_EQ(OnDisk(), (PreferenceEntries{{awkward, awkward}, {"empty", ""}, {"number", "-12"}}));
+
+  Preferences::Get().DeleteKey(awkward);
+  Engine::Get().onFocusChanged.Add([](bool) { Preferences::Get().SetInt("number", 7); });
+  Engine::Get().SetFocus(false);
+  EXPECT_EQ(OnDisk(), (PreferenceEntries{{"empty", ""}, {"number", "7"}}));
+
+  Restart();
+  EXPECT_EQ(Preferences::Get().GetInt("number"), 7);
+  EXPECT_EQ(Preferences::Get().GetString("empty", "fallback"), "");
+  Preferences::Get().DeleteAll();
+  Restart();
+  EXPECT_FALSE(Preferences::Get().HasKey("number"));
+}
+
+TEST_F(PreferencesTest, AKillHalfWayThroughAWriteLeavesTheOldEntries) {
+  Preferences::Get().SetString("record", "old");
+  Step();
+  for (const rlim_t bytesWritten : {0, 1, 500, 1020}) {
+    const pid_t child = Fork([&] {
+      std::signal(SIGXFSZ, [](int) { raise(SIGKILL); });
+      LimitFiles(bytesWritten);
+      Preferences::Get().SetString("record", std::string(1000, 'n'));
+      Preferences::Get().Save();
+    });
+    ASSERT_TRUE(WasKilled(child));
+    EXPECT_EQ(OnDisk()["record"], "old");
+  }
+  Preferences::Get().SetString("record", "new");
+  Step();
+  EXPECT_EQ(OnDisk()["record"], "new");
+}
+
+TEST_F(PreferencesTest, KillsAtAnyMomentOfTwoRivalWritersLeaveOneWholeState) {
+  const auto save = [](int round) {
+    Preferences::Get().SetString("first", std::string(100'000 + round % 7, 'a' + round % 26));
+    Preferences::Get().SetString("second", Preferences::Get().GetString("first"));
+    Preferences::Get().Save();
+  };
+  const auto saveForEver = [&] {
+    for (int round = getpid();; ++round) save(round);
+  };
+  save(0);
+  for (int attempt = 0; attempt < 40; ++attempt) {
+    const pid_t children[] = {Fork(saveForEver), Fork(saveForEver)};
+    usleep(attempt * 400);
+    for (const pid_t child : children) kill(child, SIGKILL);
+    for (const pid_t child : children) ASSERT_TRUE(WasKilled(child));
+    PreferenceEntries entries = OnDisk();
+    ASSERT_TRUE(!entries["first"].empty() && entries["first"] == entries["second"]);
+  }
+}
+
+TEST_F(PreferencesTest, AFullDiskKeepsTheOldFileAndIsTriedAgain) {
+  Preferences::Get().SetString("record", "old");
+  Step();
+
+  std::signal(SIGXFSZ, SIG_IGN);
+  LimitFiles(100);
+  Preferences::Get().SetString("record", std::string(1000, 'n'));
+  Step();
+  const bool wasReported = TakeError("could not be saved");
+  Wait(10);
+  LimitFiles(RLIM_INFINITY);
+  EXPECT_TRUE(wasReported);
+  EXPECT_FALSE(TakeError("could not be saved")) << "once is enough";
+  EXPECT_EQ(OnDisk()["record"], "old");
+
+  Wait(3);
+  EXPECT_EQ(OnDisk()["record"].size(), 1000u);
+}
+
+TEST_F(PreferencesTest, AFolderThatCannotBeMadeIsReportedAndTriedAgain) {
+  std::ofstream(folder + "/not") << "a file in the way";
+  Restart();
+  Preferences::Get().SetInt("level", 3);
+  EXPECT_FALSE(Preferences::Get().Save());
+  EXPECT_TRUE(TakeError("could not be saved"));
+
+  std::filesystem::remove(folder + "/not");
+  Wait(3);
+  EXPECT_EQ(OnDisk()["level"], "3");
+}
+
+TEST_F(PreferencesTest, EveryDamagedFileIsSetAsideAndKept) {
+  Preferences::Get().SetInt("level", 41);
+  Step();
+  const std::string whole = ReadFile(FilePath());
+  std::string flipped = whole;
+  flipped[whole.find("41")] = '9';
+  const std::string damaged[] = {"", whole.substr(0, whole.size() - 5), flipped, whole + "junk"};
+
+  for (const std::string& bytes : damaged) {
+    std::ofstream(FilePath()) << bytes;
+    Restart();
+    EXPECT_TRUE(TakeError("damaged"));
+    EXPECT_FALSE(Preferences::Get().HasKey("level"));
+    Preferences::Get().SetInt("level", 1);
+    Step();
+    EXPECT_EQ(OnDisk()["level"], "1");
+  }
+  for (std::size_t i = 0; i < std::size(damaged); ++i) {
+    EXPECT_EQ(ReadFile(FilePath() + ".damaged-" + std::to_string(i + 1)), damaged[i]);
+  }
+}
+
+}  // namespace
+}  // namespace engine
