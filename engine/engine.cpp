@@ -10,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/motion/timer.h"
 #include "engine/motion/tween.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
 
@@ -38,6 +39,7 @@ struct Engine::Systems {
   // Physics
 
   // Drawing
+  Renderer renderer;
 
   World world;
 };

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/gl/resources.h"
+#include "engine/render/gl/shaders.h"
+
+namespace engine {
+
+// The scenery as the sun sees it. Scenery stands still, so this is drawn once for a scene, not each frame.
+class ShadowMap {
+ public:
+  // Redraws it if the scenery or the sun has changed; the caller binds its own target afterwards.
+  void Update(const std::vector<ShadowCaster>& casters, const Vec3& toSun, Shaders& shaders, Resources& resources);
+  void Bind() const { glBindTexture(GL_TEXTURE_2D, texture_); }
+  const Mat4& worldToClip() const { return world_to_clip_; }
+
+ private:
+  void Create();
+  void Aim();
+
+  GLuint texture_ = 0, framebuffer_ = 0;
+  std::vector<ShadowCaster> casters_;
+  Vec3 to_sun_;
+  Mat4 world_to_clip_;
+};
+
+}  // namespace engine

@@ -1,0 +1,121 @@
+#include "engine/render/renderer.h"
+
+#include <algorithm>
+
+#include "engine/core/guard.h"
+#include "engine/render/atmosphere.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/drawable.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+namespace {
+
+constexpr Rgba kWhite{255, 255, 255, 255};
+
+Bitmap MakeSoftDisc() {
+  constexpr int kSize = 64;
+  constexpr float kSolidShare = 0.35f;
+  Bitmap disc(kSize, kSize, kWhite);
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      const float distance = glm::length(Vec2(x, y) * (2.0f / (kSize - 1)) - 1.0f);
+      disc.At(x, y).a = Rgba::Byte(1 - glm::smoothstep(kSolidShare, 1.0f, distance));
+    }
+  }
+  return disc;
+}
+
+void CollectDrawables(const Node& node, std::vector<Drawable*>& drawables) {
+  if (!node.IsActiveInTree()) return;
+  const std::size_t before = drawables.size();
+  for (const auto& component : node.ComponentList()) {
+    auto* drawable = dynamic_cast<Drawable*>(component.get());
+    if (!drawable) continue;
+    const bool drawsDescendants = drawable->DrawsDescendants();
+    if (drawsDescendants) drawables.resize(before);
+    if (drawable->IsRunning()) drawables.push_back(drawable);
+    if (drawsDescendants) return;
+  }
+  for (const auto& child : node.ChildList()) CollectDrawables(*child, drawables);
+}
+
+struct Seen {
+  Drawable* drawable;
+  float depth;
+};
+
+std::vector<Seen> SortedForView(const std::vector<Drawable*>& drawables, LayerMask layers, const View& view) {
+  std::vector<Seen> seen;
+  for (Drawable* drawable : drawables) {
+    if (!layers.Has(drawable->node().layer)) continue;
+    const Bounds bounds = drawable->WorldBounds();
+    if (!view.Sees(bounds)) continue;
+    const float depth = view.DepthOf(bounds.IsEmpty() ? drawable->node().Position() : bounds.Centre());
+    if (!std::isnan(depth)) seen.push_back({drawable, depth});
+  }
+  std::stable_sort(seen.begin(), seen.end(), [](const Seen& a, const Seen& b) {
+    const int first = a.drawable->sortingOrder, second = b.drawable->sortingOrder;
+    return first != second ? first < second : a.depth > b.depth;
+  });
+  return seen;
+}
+
+}  // namespace
+
+Renderer::Renderer() : white_(atlas.Add(Bitmap(2, 2, kWhite))), soft_disc_(atlas.Add(MakeSoftDisc())) {}
+
+void Renderer::SetQuality(int level) { quality_ = std::clamp(level, 0, kBestQuality); }
+
+std::vector<Camera*> Renderer::CamerasByDepth() {
+  std::vector<Camera*> cameras;
+  cameras_.ForEach([&](Camera& camera) { cameras.push_back(&camera); });
+  std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  return cameras;
+}
+
+void Renderer::Record(DrawList& list, int width, int height) {
+  list.width = width;
+  list.height = height;
+  list.passes.clear();
+  list.vertices.clear();
+  list.indices.clear();
+  list.bones.clear();
+  list.casters.clear();
+
+  std::vector<Drawable*> drawables;
+  for (const NodeRef& root : World::Get().Roots()) CollectDrawables(*root, drawables);
+  for (const Camera* camera : CamerasByDepth()) RecordCamera(*camera, drawables, list);
+
+  std::erase_if(list.passes, [](const DrawPass& pass) {
+    return pass.solid.empty() && pass.ordered.empty() && pass.clear.value_or(Clear::Depth) == Clear::Depth;
+  });
+  // Near to far, so that hidden pixels are never shaded.
+  for (DrawPass& pass : list.passes) {
+    std::stable_sort(pass.solid.begin(), pass.solid.end(),
+                     [](const DrawCall& a, const DrawCall& b) { return a.depth < b.depth; });
+  }
+}
+
+void Renderer::RecordCamera(const Camera& camera, const std::vector<Drawable*>& drawables, DrawList& list) {
+  const View view = camera.GetView(static_cast<float>(list.width) / static_cast<float>(list.height));
+  Painter painter(list);
+  painter.SetView(view);
+  DrawPass& pass = list.passes.back();
+  pass.clear = camera.clear;
+  pass.background = camera.background;
+  if (camera.clear == Clear::Sky)
+    atmospheres_.ForEach([&](const Atmosphere& air) { pass.lighting = air.lighting; });
+  const Lighting lighting = pass.lighting;
+
+  for (const Seen& seen : SortedForView(drawables, camera.layers, view)) {
+    const std::size_t passCount = list.passes.size();
+    Guard("drawing", [&] { seen.drawable->Draw(painter); });
+    painter.SetClip({});
+    if (list.passes.size() == passCount) continue;
+    painter.SetView(view);
+    list.passes.back().lighting = lighting;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/service.h"
+#include "engine/render/texture.h"
+#include "engine/scene/running_list.h"
+
+namespace engine {
+
+class Atmosphere;
+class Camera;
+class Drawable;
+class Painter;
+struct DrawList;
+
+// Turns the scene into a draw list, camera by camera. It needs no GPU; see Display for that.
+class Renderer : public Service<Renderer> {
+ public:
+  static constexpr int kBestQuality = 4;
+
+  Renderer();
+
+  // 0 to kBestQuality; what each level costs and gives is in gl/gpu.cpp.
+  int Quality() const { return quality_; }
+  void SetQuality(int level);
+
+  // Replaces the list by the scene as it stands, for a picture of that many real pixels.
+  void Record(DrawList& list, int width, int height);
+  std::vector<Camera*> CamerasByDepth();
+
+  Atlas atlas;
+
+ private:
+  friend class Atmosphere;
+  friend class Camera;
+  friend class Painter;
+
+  void RecordCamera(const Camera& camera, const std::vector<Drawable*>& drawables, DrawList& list);
+
+  RunningList<Camera> cameras_;
+  RunningList<Atmosphere> atmospheres_;
+  TextureRegion white_, soft_disc_;
+  int quality_ = 3;
+};
+
+}  // namespace engine

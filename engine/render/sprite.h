@@ -1,0 +1,40 @@
+#pragma once
+
+#include <list>
+#include <string>
+#include <string_view>
+
+#include "engine/assets/assets.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+// An SVG picture. It is rasterised when drawn, at the resolution needed (see Painter::Resolve).
+class Sprite {
+ public:
+  static constexpr std::string_view kExtension = ".svg";
+  static Asset<Sprite> FromFile(const AssetFile& file);
+
+  // `scale` is in real pixels for each SVG pixel.
+  Bitmap Rasterise(float scale) const;
+
+  std::string path;
+  // The native size: the root's width and height.
+  Vec2 size;
+  // The edges that a sliced image does not stretch, in SVG pixels: left, bottom, right, top (data-border).
+  Vec4 border;
+
+ private:
+  friend class Painter;
+  struct Raster {
+    float screenScale, magnification;
+    bool isAlone;
+    TextureRegion region;
+  };
+
+  std::string view_box_;
+  std::string body_;  // the file after the root's opening tag
+  mutable std::list<Raster> rasters_;
+};
+
+}  // namespace engine
