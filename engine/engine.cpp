@@ -10,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/motion/timer.h"
 #include "engine/motion/tween.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
@@ -39,6 +40,7 @@ struct Engine::Systems {
   // Physics
 
   // Drawing
+  ParticleSystem particles;
   Renderer renderer;
 
   World world;
@@ -84,6 +86,7 @@ void Engine::Step(float realSeconds) {
   systems.world.AfterFrameComponents();
 
   // Particles
+  systems.particles.Step();
 
   // UI layout
 
