@@ -14,6 +14,9 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/pointer_dispatcher.h"
+#include "engine/ui/text/glyph_cache.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 
@@ -31,6 +34,9 @@ struct Engine::Systems {
 
   // Input and UI
   Input input;
+  UiSystem ui;
+  PointerDispatcher pointers;
+  GlyphCache glyphs;
 
   // Motion
   AnimationSystem animation;
@@ -67,6 +73,7 @@ void Engine::Step(float realSeconds) {
 
   // Fingers and keys
   systems.input.BeginFrame();
+  systems.pointers.Dispatch();
 
   // The game
   systems.world.UpdateComponents();
@@ -89,6 +96,7 @@ void Engine::Step(float realSeconds) {
   systems.particles.Step();
 
   // UI layout
+  systems.ui.LayOut();
 
   // The end of the frame
   systems.world.SweepDestroyed();

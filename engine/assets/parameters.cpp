@@ -65,10 +65,19 @@ void Substitute(std::string& text, const Values& values, const SourceLine& where
   WorkOutSums(text, where);
 }
 
+bool IsSwitchedOff(const Element& element) {
+  const Attribute* condition = element.Find("if");
+  return condition && (condition->value.empty() || condition->value == "false");
+}
+
 void Substitute(Element& element, const Values& values) {
   for (Attribute& attribute : element.attributes) Substitute(attribute.value, values, attribute.where);
   Substitute(element.text, values, element.where);
   for (Element& child : element.children) Substitute(child, values);
+  std::erase_if(element.children, IsSwitchedOff);
+  for (Element& child : element.children) {
+    std::erase_if(child.attributes, [](const Attribute& attribute) { return attribute.name == "if"; });
+  }
 }
 
 bool IsDeclaration(const Element& element) { return element.name == "Param"; }
