@@ -1,0 +1,67 @@
+#include "framework/core/config/config_loader.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "engine/core/log.h"
+#include "framework/core/config/file_line_reader.h"
+#include "framework/core/log/log_system.h"
+#include "framework/core/resources/resource_manager.h"
+#include "framework/core/storage/encrypt_util.h"
+#include "framework/core/text/read_text.h"
+#include "framework/core/text/type_name.h"
+
+namespace vantrobe {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path TableFile(const fs::path& folder, std::string_view table) {
+  return folder / std::string(table).append(TextAsset::kExtension);
+}
+
+// The content folder holds the editable tables, so cmake/encrypted_tables.cmake puts its copies beside it.
+fs::path EncryptedCopy(std::string_view folder, std::string_view table) {
+  return TableFile(fs::path(ShippedContentFolder()).parent_path() / "encrypted" / folder, table);
+}
+
+}  // namespace
+
+void ConfigLoader::SetLoadFromAsset(std::string_view folder) {
+  IS_CONFIG_USE_FILE = false;
+  CONFIG_AB_NAME = folder;
+}
+
+void ConfigLoader::SetLoadFromFile(std::string_view path) {
+  IS_CONFIG_USE_FILE = true;
+  CONFIG_PATH = path;
+}
+
+void ConfigLoader::SetEncrypt(bool isEncrypt, std::string_view key, std::string_view iv) {
+  is_encrypt_ = isEncrypt;
+  key_ = isEncrypt ? key : "";
+  iv_ = isEncrypt ? iv : "";
+}
+
+void ConfigLoader::LoadConfig(IConfigParser& parser, std::string_view table) {
+  try {
+    if (IS_CONFIG_USE_FILE) return parser.Load(TableFile(CONFIG_PATH, table));
+    parser.Clear();
+    const std::string text = LoadTextAsset(table);
+    parser.LoadString(is_encrypt_ ? EncryptUtil::Decrypt(text, key_, iv_) : text);
+  } catch (const std::exception& failure) {
+    Log::Error(FormatText("parse {0} failed! \n{1}", table, FailureText(failure)));
+  }
+}
+
+std::string ConfigLoader::LoadTextAsset(std::string_view table) {
+  if (is_encrypt_) {
+    const fs::path copy = EncryptedCopy(CONFIG_AB_NAME, table);
+    if (fs::exists(copy)) return ReadWholeFile(copy);
+  }
+  if (const auto asset = ResourceManager::instance().LoadTextAsset(CONFIG_AB_NAME, table)) return asset->text;
+  LogSystem::Error("load text asset failed by filename {0} {1}", CONFIG_AB_NAME, table);
+  throw std::runtime_error("the table has no text");
+}
+
+}  // namespace vantrobe

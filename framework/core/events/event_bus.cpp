@@ -1,0 +1,56 @@
+#include "framework/core/events/event_bus.h"
+
+#include <utility>
+
+#include "framework/core/log/log_system.h"
+#include "framework/core/text/type_name.h"
+
+namespace vantrobe {
+
+EventBus::ReceiptInfo EventBus::AddSubscriber(std::string_view evt, const Delegate& d) {
+  Delegate& stored = subscribers_[std::string(evt)];
+  if (stored && d && stored.signature() != d.signature()) {
+    LogSystem::Error("can't combine two deferent delegate!  source {0} target {1} evt {2}",
+                     FullTypeName(stored.signature()), FullTypeName(d.signature()), evt);
+  } else {
+    stored = stored.Combine(d);
+  }
+  return {evt, d};
+}
+
+void EventBus::Unsubscribe(const ReceiptInfo& receipt) {
+  const auto entry = subscribers_.find(receipt.name_);
+  if (entry != subscribers_.end()) entry->second = entry->second.Remove(receipt.delegate_);
+}
+
+void EventBus::Deliver(std::string_view key, const std::type_info& signature, Delegate::Arguments arguments) {
+  const auto entry = subscribers_.find(key);
+  if (entry == subscribers_.end()) return;
+  if (!entry->second) {
+    subscribers_.erase(entry);
+    return;
+  }
+
+  // A subscriber may destroy the owner of a private bus, so no member is read after the calls.
+  const char* const label = label_;
+  try {
+    entry->second.Invoke(signature, arguments);
+  } catch (const std::exception& failure) {
+    LogSystem::Error("{3}.Publish event {0} err: {1} \n {2}", key, failure.what(),
+                     FullTypeName(typeid(failure)), label);
+  }
+}
+
+void ReceiptBag::AddSubscriber(std::string_view evt, const Delegate& d) {
+  if (const auto bus = system_.lock()) Add(bus->AddSubscriber(evt, d));
+}
+
+void ReceiptBag::Clear() {
+  // Dropping a callback may free the object that owns this bag.
+  const auto receipts = std::exchange(receipts_, {});
+  if (const auto bus = system_.lock()) {
+    for (const auto& receipt : receipts) bus->Unsubscribe(receipt);
+  }
+}
+
+}  // namespace vantrobe
