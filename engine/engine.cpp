@@ -10,7 +10,9 @@
 #include "engine/input/input.h"
 #include "engine/motion/timer.h"
 #include "engine/motion/tween.h"
+#include "engine/navigation/navigation.h"
 #include "engine/particles/particle_system.h"
+#include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
@@ -44,6 +46,8 @@ struct Engine::Systems {
   Tweens tweens;
 
   // Physics
+  Physics physics;
+  Navigation navigation;
 
   // Drawing
   ParticleSystem particles;
@@ -70,6 +74,8 @@ void Engine::Step(float realSeconds) {
   systems.world.StartComponents();
 
   // Physics, with the components' physics steps
+  if (Time::Delta() > 0) systems.world.PhysicsStepComponents();
+  systems.physics.Step(Time::Delta());
 
   // Fingers and keys
   systems.input.BeginFrame();
@@ -83,11 +89,13 @@ void Engine::Step(float realSeconds) {
   systems.tweens.Update();
 
   // Navigation
+  systems.navigation.Step(Time::Delta());
 
   // Animation and its events
   systems.animation.Step();
 
   // Ragdolls, over the animated pose
+  systems.physics.FinishPoses(Time::Delta());
 
   // Followers and keepers, which need the frame's final poses
   systems.world.AfterFrameComponents();

@@ -46,7 +46,7 @@ class Physics : public Service<Physics> {
 
   template <class Visit>
   void ForEachCollider(LayerMask layers, Visit&& visit) const;
-  void Solve(float seconds, int steps);
+  void Solve(float seconds);
   void WatchContacts();
 
   std::unique_ptr<Solver> solver_;

@@ -56,19 +56,25 @@ class Ragdoll final : public Component {
   void OnEnabled() override;
   void OnDisabled() override;
 
-  void TakeHit(RagdollPart& struck, float unpin, const Vec3& force, const Vec3& point);
+  bool AddPart(RagdollPart& part);
+  bool IsWhole() const;
+  bool CanLand() const;
+  float TotalMass() const;
+  float GetUpTime() const;
+
+  void PrepareStep();
   void Drive(float seconds);
+
   void Pose(float seconds);
+  bool LosesBalance(float seconds);
   void PoseUpright(float seconds);
   void PoseDown(float seconds);
   void Fall();
   void GetUp();
-  void UpdateBalance(float seconds);
-  void FollowBodyWithModel();
+  void SetPins(float pin);
+  void BeginSimulation();
+  void EndSimulation();
   void FollowBonesWithParts();
-  void SuspendModel(bool suspended);
-  bool CanLand() const;
-  bool HasAllParts() const;
 
   std::vector<Handle<RagdollPart>> parts_;  // each after the one that it is jointed to
   Handle<RagdollBalance> balance_;

@@ -30,7 +30,8 @@ class RagdollPart final : public RigidBody {
 
   void OnEnabled() override {}
   void OnDisabled() override {}
-  void Bind(Ragdoll& ragdoll, NodeRef modelBone);
+  void Bind(Ragdoll& ragdoll);
+  void Flinch(float unpin, const Vec3& direction, const Vec3& point);
 
   Handle<Ragdoll> ragdoll_;
   Handle<RagdollPart> parent_;

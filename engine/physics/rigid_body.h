@@ -40,6 +40,7 @@ class RigidBody : public Component {
   void AddExplosionForce(float force, const Vec3& center, float radius);
 
  protected:
+  float Mass() const;
   Solid Shape() const;
 
   Handle<Collider> collider_;

@@ -16,6 +16,8 @@ struct Solid {
 
   // The radius of a sphere about `center` that holds it.
   float Reach() const { return glm::length(core) + radius; }
+  // The radius of a sphere about `center` that it holds.
+  float InnerRadius() const { return glm::min(core.x, glm::min(core.y, core.z)) + radius; }
   // Half the extents of an axis-aligned box about `center` that holds it.
   Vec3 Extents() const;
   // `point` itself when that is inside.
