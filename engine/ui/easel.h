@@ -14,6 +14,7 @@ class Easel {
         const Material* material);
 
   Painter& painter() const { return painter_; }
+  float Alpha() const { return tint_.a; }
   // Virtual pixels for each unit of the node's space.
   float Magnification() const { return magnification_; }
   // For a node that lies on the screen upright and unscaled: the shift, in its own space, that puts its

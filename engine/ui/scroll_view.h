@@ -13,7 +13,7 @@ class Rect;
 // Lets a finger or the wheel move `content` inside its parent, the viewport (which carries the Clipper).
 // It glides on after a flick and springs back when pulled past an end, on real time. A content position
 // written from outside is clamped by the end of the frame. Disable it to hold the content still.
-class ScrollView final : public Component, public DragListener {
+class ScrollView final : public Component, public DragListener, public HoverListener {
   COMPONENT(ScrollView)
 
  public:
@@ -30,6 +30,8 @@ class ScrollView final : public Component, public DragListener {
   void SetScrollX(float scroll) { ScrollAxis(0, scroll); }
   void SetScrollY(float scroll) { ScrollAxis(1, scroll); }
 
+  // A finger that lands on a gliding list stops it.
+  void OnPointerEnter(const Pointer&) override { velocity_ = {}; }
   void OnBeginDrag(const Pointer& pointer) override;
   void OnDrag(const Pointer& pointer) override;
   void OnEndDrag(const Pointer& pointer) override;

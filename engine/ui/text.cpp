@@ -29,12 +29,13 @@ class GlyphPainter {
   // With `tagged`, colour tags replace `color`; otherwise they only lend their alpha.
   void Paint(float outline, Vec2 offset, const Color& color, bool tagged) const {
     for (const PlacedGlyph& placed : block_.glyphs) {
-      const GlyphPicture& picture = GlyphCache::Get().Find(font_, placed.glyph, raster_size_, outline / pixel_);
+      const GlyphPicture& picture =
+          GlyphCache::Get().Find(font_, placed.glyph, raster_size_, outline / pixel_);
       const Vec2 pen = Snapped(placed.pen) + snap_.value_or(Vec2()) + Snapped(offset);
       const Color tag = placed.color.value_or(Color());
       const Color shown = (tagged && placed.color ? tag : color).WithAlpha(color.a * tag.a);
-      easel_.Quad(picture.region, {pen + picture.box.min * pixel_, pen + picture.box.max * pixel_}, kWholePicture,
-                  shown);
+      easel_.Quad(picture.region, {pen + picture.box.min * pixel_, pen + picture.box.max * pixel_},
+                  kWholePicture, shown);
     }
   }
 
@@ -51,8 +52,8 @@ class GlyphPainter {
 
 }  // namespace
 
-DEFINE_COMPONENT(Text, Graphic, text, font, size, minSize, align, wrap, lineSpacing, colorTags, outline, shadow,
-                 outlineColor, shadowColor);
+DEFINE_COMPONENT(Text, Graphic, text, font, size, minSize, align, wrap, lineSpacing, colorTags, outline,
+                 shadow, outlineColor, shadowColor);
 
 Vec2 Text::PreferredSize(float width) { return SetIn({{}, {width, 0}}, preferred_).extent; }
 
@@ -64,7 +65,8 @@ const TextBlock& Text::Block() {
 
 const TextBlock& Text::SetIn(const Area& box, Setting& setting) {
   if (!font && !default_font_) default_font_ = Font::Default();
-  TextRequest request{text, font ? font : default_font_, box, align, size, minSize, lineSpacing, wrap, colorTags};
+  TextRequest request{text,     font ? font : default_font_, box, align, size, minSize, lineSpacing, wrap,
+                      colorTags};
   if (request != setting.request) setting = {request, Typeset(request)};
   return setting.block;
 }
@@ -76,7 +78,9 @@ void Text::Paint(const Easel& easel, const Area& box) {
 
   const GlyphPainter glyphs(easel, *shown_.request.font, block);
   const float shrink = block.size / size;
-  const Color fade = Color().WithAlpha(color.a);
+  // The dark layers show through fading letters and would blacken them, so they fade sooner.
+  const float opacity = Clamp01(color.a * easel.Alpha());
+  const Color fade = Color().WithAlpha(color.a * opacity);
   if (shadow != Vec2(0)) glyphs.Paint(outline * shrink, shadow * shrink, shadowColor * fade, false);
   if (outline > 0) glyphs.Paint(outline * shrink, {}, outlineColor * fade, false);
   glyphs.Paint(0, {}, color, true);

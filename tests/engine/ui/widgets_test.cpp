@@ -32,6 +32,12 @@ TEST_F(WidgetsTest, EveryTextOfTheGalleryFitsAndHasItsGlyphs) {
   }
 }
 
+TEST_F(WidgetsTest, AButtonHasAnIconBesideItsTextOnlyWhenGivenOne) {
+  EXPECT_FALSE(canvas->Find("Buttons/Play/Icon"));
+  EXPECT_NEAR(AreaOf("Buttons/Play/Text").Centre().x, AreaOf("Buttons/Play").Centre().x, 0.01);
+  EXPECT_GT(AreaOf("Buttons/Buy/Text").min.x, AreaOf("Buttons/Buy/Icon").max.x);
+}
+
 TEST_F(WidgetsTest, ButtonsDipAndIgnoreTapsWhenLockedOrBehindAPopup) {
   const Handle<Button> play = At<Button>("Buttons/Play");
   int clicks = 0;
