@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <utility>
 
 #include "engine/assets/arithmetic.h"
 
@@ -65,18 +66,21 @@ void Substitute(std::string& text, const Values& values, const SourceLine& where
   WorkOutSums(text, where);
 }
 
-bool IsSwitchedOff(const Element& element) {
+// Only a condition that names a parameter is a switch; any other `if` belongs to the element itself.
+bool TakeSwitch(Element& element, const Values& values) {
   const Attribute* condition = element.Find("if");
-  return condition && (condition->value.empty() || condition->value == "false");
+  if (!condition || condition->value.find('$') == std::string::npos) return true;
+  std::string value = condition->value;
+  Substitute(value, values, condition->where);
+  std::erase_if(element.attributes, [](const Attribute& attribute) { return attribute.name == "if"; });
+  return !value.empty() && value != "false";
 }
 
 void Substitute(Element& element, const Values& values) {
   for (Attribute& attribute : element.attributes) Substitute(attribute.value, values, attribute.where);
   Substitute(element.text, values, element.where);
-  for (Element& child : element.children) Substitute(child, values);
-  std::erase_if(element.children, IsSwitchedOff);
-  for (Element& child : element.children) {
-    std::erase_if(child.attributes, [](const Attribute& attribute) { return attribute.name == "if"; });
+  for (Element& child : std::exchange(element.children, {})) {
+    if (TakeSwitch(child, values)) Substitute(element.children.emplace_back(std::move(child)), values);
   }
 }
 
@@ -98,7 +102,8 @@ void ApplyParameters(Element& root, const std::vector<Attribute>& arguments) {
   }
   for (const Attribute& argument : arguments) {
     if (values.contains(argument.name)) continue;
-    throw ContentError(argument.where, fmt::format("'{}' is no parameter of {}", argument.name, *root.where.file));
+    throw ContentError(argument.where,
+                       fmt::format("'{}' is no parameter of {}", argument.name, *root.where.file));
   }
   std::erase_if(root.children, IsDeclaration);
   Substitute(root, values);
