@@ -1,0 +1,129 @@
+#include "game/core/archive/archive.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "framework/core/events/s_event_system.h"
+#include "framework/core/time/time_helper.h"
+#include "game/core/config/config_manager.h"
+#include "game/core/config/global_config.h"
+#include "game/core/event_id.h"
+
+namespace tolvane {
+namespace {
+
+constexpr int kBigBagCapacity = 9;
+constexpr float kShortestGuideDelay = 0.5f;
+
+void Mod(int& amount, int value, bool isSet) { amount = isSet ? value : amount + value; }
+
+// `tuning` is id, level, delay in whole seconds, pause flag.
+GuideData MakeGuide(const std::vector<int>& tuning) {
+  const int delay = tuning.at(2);
+  return {.id = static_cast<EnumNoviceGuideID>(tuning.at(0)),
+          .level = tuning.at(1),
+          .delayTime = delay == 0 ? kShortestGuideDelay : static_cast<float>(delay),
+          .isBattle = tuning.at(3) == 1};
+}
+
+}  // namespace
+
+Archive& Archive::Instance() {
+  static Archive& instance = *new Archive();
+  return instance;
+}
+
+Archive::Archive()
+    : ArchiveOf("tolvane_archive"),
+      last_get_reward_time(TimeHelper::UTCNow()),
+      last_reset_task_time(TimeHelper::NowTimeToInt()),
+      last_reset_task_hour(TimeHelper::NowHour()) {}
+
+bool Archive::IsMaxLevel() const { return level >= ConfigManager::MaxLevel; }
+
+int Archive::SecondaryMaxNum() const {
+  return isGetBigBag ? kBigBagCapacity : GlobalConfig::GRENADE_MAX_STACK;
+}
+
+int Archive::HangGold() const {
+  // Not the number of rows: branch levels share the table, and have ids of their own.
+  const LevelConfig* row = ConfigManager::level_config.GetData(std::min(level, ConfigManager::MaxLevel));
+  return row ? row->HangGold : 0;
+}
+
+void Archive::ModDiamond(int value, bool isSet) {
+  Mod(diamond, value, isSet);
+  SEventSystem::Instance().Publish(EventID::REF_DIAMOND);
+}
+
+void Archive::ModGoldCoin(int value, bool isSet) {
+  Mod(goldCoin, value, isSet);
+  SEventSystem::Instance().Publish(EventID::REF_COIN);
+}
+
+void Archive::ModHpLevel(int value, bool isSet) { Mod(hpLevel, value, isSet); }
+
+void Archive::ModTaskCompleteNum(int value, bool isSet) {
+  Mod(taskCompleteNum, value, isSet);
+  if (!isSet) SEventSystem::Instance().Publish(EventID::REF_TASK_COMPLETE_NUM);
+}
+
+void Archive::ModSecondary(int& stock, int value, bool isSet) {
+  Mod(stock, value, isSet);
+  const int surplus = stock - SecondaryMaxNum();
+  if (isSet || surplus <= 0) return;
+
+  stock -= surplus;
+  const int refund = static_cast<int>(static_cast<float>(HangGold()) * GlobalConfig::BOOM_OVERFOLOW_VALUE);
+  ModGoldCoin(surplus * refund, false);
+}
+
+bool Archive::SetTakeOutGun(int gunId) {
+  if (activeGun && activeGun->id == gunId) return true;
+  const std::shared_ptr<ArchiveGun> gun = GetEquipGunData(gunId);
+  if (!gun) {
+    Log::Error("active gun failed! gun is not equipped!");
+    return false;
+  }
+  activeGun = gun;
+  return true;
+}
+
+const GunConfig* Archive::GetInitGun(EnumGunType gun_type_id) {
+  const GunConfig* first = nullptr;
+  for (const GunConfig& gun : ConfigManager::gun_configs.GetDatas()) {
+    if (gun.TypeID == gun_type_id && (!first || gun.ID < first->ID)) first = &gun;
+  }
+  return first;
+}
+
+bool Archive::IsFirstShowUnlockTask(int taskId) const {
+  const auto flag = unlockTaskFirstShowDict.find(taskId);
+  return flag != unlockTaskFirstShowDict.end() && flag->second;
+}
+
+void Archive::OnFirstInit() {
+  for (const int type : GlobalConfig::INIT_WEAPON_TYPES) {
+    const GunConfig* gun = GetInitGun(static_cast<EnumGunType>(type));
+    if (!gun) continue;
+    const std::shared_ptr<ArchiveGun> record = AddRecord(own_guns, {.id = gun->ID, .level = 1});
+    equipGuns.push_back(record);
+    if (gun->NeedGold == 0 && gun->NeedLevel == 0) activeGun = record;
+  }
+  InitGuideData();
+}
+
+void Archive::OnLoad() { InitGuideData(); }
+
+void Archive::InitGuideData() {
+  if (!noviceGuide.empty()) return;
+  for (const std::vector<int>* tuning :
+       {&GlobalConfig::GUIDE_START_GAME, &GlobalConfig::GUIDE_GUN_UPGRADE, &GlobalConfig::GUIDE_USE_GATLIN,
+        &GlobalConfig::GUIDE_USE_ASSAUL_RIFLE, &GlobalConfig::GUIDE_USE_SHOT_GUN,
+        &GlobalConfig::GUIDE_LIFE_UPGRADE, &GlobalConfig::GUIDE_USE_GRENADE,
+        &GlobalConfig::GUIDE_TALENT_UPGRADE, &GlobalConfig::GUIDE_BIGDIAL}) {
+    AddRecord(noviceGuide, MakeGuide(*tuning));
+  }
+}
+
+}  // namespace tolvane

@@ -1,0 +1,94 @@
+#include "game/core/config/config_manager.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/host/build_settings.h"
+#include "framework/core/config/config_loader.h"
+#include "framework/core/config/vertical_config_parser.h"
+#include "framework/core/text/format_text.h"
+#include "framework/core/time/stop_watch.h"
+#include "game/core/config/dynamic_config.h"
+#include "game/core/config/global_config.h"
+
+namespace tolvane {
+namespace {
+
+void LoadGlobalConfig() {
+  // Columns 0 and 2 are a description and a type word, for the reader.
+  constexpr size_t kKeyColumn = 1, kFunctionColumn = 3, kValueColumn = 4;
+
+  GlobalConfig values;
+  VerticalConfigParser<GlobalConfig> global_config(values, 0, '\t');
+  global_config.SetColumn(kKeyColumn, kFunctionColumn, kValueColumn);
+  global_config.AddFunction("ParseABAsset", GlobalConfig::ParseABAsset);
+  global_config.AddFunction("ParseIntList", GlobalConfig::ParseIntList);
+  ConfigLoader::LoadConfig(global_config, "GlobalConfig");
+}
+
+}  // namespace
+
+ConfigParser<UIConfig> ConfigManager::ui_config;
+ConfigParser<AudioConfig> ConfigManager::audio_config;
+ConfigParser<LevelConfig> ConfigManager::level_config;
+ConfigParser<MonsterWaveConfig> ConfigManager::monster_wave_config;
+ConfigParser<MonsterBornConfig> ConfigManager::monster_born_config;
+ConfigParser<MonsterConfig> ConfigManager::monster_config;
+ConfigParser<GunConfig> ConfigManager::gun_configs;
+ConfigParser<GunLevelConfig> ConfigManager::gun_level_configs;
+ConfigParser<HealthConfig> ConfigManager::health_config;
+ConfigParser<SceneItemConfig> ConfigManager::scene_item_config;
+ConfigParser<TalentConfig> ConfigManager::talent_configs;
+ConfigParser<TalentLevelConfig> ConfigManager::talent_level_configs;
+ConfigParser<TaskConfig> ConfigManager::task_configs;
+ConfigParser<TaskBoxConfig> ConfigManager::task_box_configs;
+ConfigParser<TaskOperationConfig> ConfigManager::task_operation_config;
+ConfigParser<BranchLevelConfig> ConfigManager::branch_level_configs;
+ConfigParser<ConditionsConfig> ConfigManager::conditions_configs;
+
+void ConfigManager::ParseConfig() {
+  Init();
+  StopWatch::global().Start();
+  LoadGlobalConfig();
+  ConfigLoader::LoadConfig(ui_config, "UIConfig");
+  ConfigLoader::LoadConfig(audio_config, "AudioConfig");
+  ConfigLoader::LoadConfig(level_config, "LevelConfig");
+  ConfigLoader::LoadConfig(monster_wave_config, "MonsterWaveConfig");
+  ConfigLoader::LoadConfig(monster_born_config, "MonsterBornConfig");
+  ConfigLoader::LoadConfig(monster_config, "MonsterConfig");
+  ConfigLoader::LoadConfig(gun_configs, "GunConfig");
+  ConfigLoader::LoadConfig(gun_level_configs, "GunLevelConfig");
+  ConfigLoader::LoadConfig(health_config, "HealthConfig");
+  ConfigLoader::LoadConfig(scene_item_config, "SceneItemConfig");
+  ConfigLoader::LoadConfig(talent_configs, "TalentConfig");
+  ConfigLoader::LoadConfig(talent_level_configs, "TalentLevelConfig");
+  ConfigLoader::LoadConfig(task_configs, "TaskConfig");
+  ConfigLoader::LoadConfig(task_box_configs, "TaskBoxConfig");
+  ConfigLoader::LoadConfig(task_operation_config, "TaskOperationConfig");
+  ConfigLoader::LoadConfig(branch_level_configs, "BranchLevelConfig");
+  ConfigLoader::LoadConfig(conditions_configs, "ConditionsConfig");
+  StopWatch::global().Print("parse config over!");
+  FindMaxLevel();
+}
+
+void ConfigManager::Init() {
+  ConfigLoader::SetLoadFromAsset("Config");
+  ConfigLoader::SetEncrypt(DynamicConfig::instance()->isConfigEncrypt, kBuildSettings.tableKey,
+                           kBuildSettings.tableIv);
+}
+
+void ConfigManager::FindMaxLevel() {
+  MaxLevel = 1;
+  for (const LevelConfig& level : level_config.GetDatas()) {
+    if (level.LevelType != EnumLevelType::BranchLevel) MaxLevel = std::max(MaxLevel, level.ID);
+  }
+}
+
+void ConfigManager::CheckGunID_In_GunConfig() {
+  for (const GunLevelConfig& level : gun_level_configs.GetDatas()) {
+    if (gun_configs.GetData(level.GunID)) continue;
+    Log::Error(FormatText("GunLevelConfig id {0} GunID {1} not find in GunConfig", level.ID, level.GunID));
+  }
+}
+
+}  // namespace tolvane

@@ -1,0 +1,53 @@
+#include <algorithm>
+
+#include "tests/game/support/tables_test.h"
+
+namespace tolvane {
+namespace {
+
+using ContentCheckTest = TablesTest;
+
+bool Mentions(const Problems& problems, std::string_view text) {
+  return std::ranges::any_of(problems,
+                             [text](const std::string& line) { return line.find(text) != line.npos; });
+}
+
+TEST_F(ContentCheckTest, TheShippedTablesAgree) {
+  for (const std::string& problem : CheckTables()) ADD_FAILURE() << problem;
+}
+
+TEST_F(ContentCheckTest, FindsMistakes) {
+  const struct {
+    const char *table, *from, *to, *problem;
+  } kMistakes[] = {
+      {"MonsterBornConfig", "\t101*101*101\t", "\t101*101\t", "LevelConfig 1: TotalMonsterCount is"},
+      {"MonsterConfig", "Hog\t12\t2\t0\t3\t2\t1\t0", "Hog\t12\t2\t0\t3\t2\t1\t1",
+       "LevelConfig 13: TotalMonsterCount is"},
+      {"MonsterBornConfig", "\t22*23*24\t", "\t22*23*99\t", "names spawn point 99"},
+      {"MonsterWaveConfig", "11\t11\t101\t0\t99", "11\t11\t101\t0\t0", "nothing brings on wave 12"},
+      {"MonsterWaveConfig", "11\t11\t101", "11\t11\t199", "BornIDs names 199"},
+      {"MonsterConfig", "SummonMonsterId=6", "SummonMonsterId=1", "whose death does not count"},
+      {"MonsterConfig", "WalkMin=2,", "", "AIParams lacks WalkMin"},
+      {"GunLevelConfig", "1012\t101\t2", "1012\t101\t3", "GunConfig 101: needs one row for level 2"},
+      {"TalentLevelConfig", "Atk=16%", "Atk=16", "Atk changes between flat and percent"},
+      {"TaskConfig", "ON_TASK_LEVEL_WIN", "ON_TASK_WIN", "nothing publishes ON_TASK_WIN"},
+      {"TaskConfig", "TASK_KILL_DES", "TASK_KILL_TEXT", "TaskConfig 1: no text TASK_KILL_TEXT"},
+      {"TextChinese", "\tRELOADING\t", "\tRELOAD_NOW\t", "TextChinese: lacks the key RELOADING"},
+      {"TextEnglish", "at level {0}", "later", "TASK_OPEN has other placeholders"},
+  };
+  for (const auto& mistake : kMistakes) {
+    EditTable(mistake.table, mistake.from, mistake.to);
+    EXPECT_TRUE(Mentions(CheckTables(), mistake.problem)) << mistake.problem;
+  }
+}
+
+TEST_F(ContentCheckTest, FindsAMissingAsset) {
+  EditTable("TaskConfig", "UI/Icon/Task/\tKill", "UI/Icon/Task/\tNew");
+  WriteContent("UI/Icon/Task/New.svg", "");
+  const Problems problems = CheckTableAssets();
+  EXPECT_FALSE(Mentions(problems, "UI/Icon/Task/New.svg"));
+  EXPECT_TRUE(Mentions(problems, "TaskConfig 1: no asset UI/Icon/Task/New_0.svg"));
+}
+
+}  // namespace
+}  // namespace tolvane

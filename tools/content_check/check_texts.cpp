@@ -1,0 +1,74 @@
+#include <map>
+
+#include "framework/core/config/config_loader.h"
+#include "game/core/config/rows/language_config.h"
+#include "game/core/config/rows/text_config.h"
+#include "tools/content_check/row_check.h"
+
+namespace tolvane {
+namespace {
+
+using Tables = ConfigManager;
+using Texts = std::map<std::string, std::string>;
+
+Texts LoadTexts(Problems& problems, const std::string& table) {
+  ConfigParser<TextConfig> rows;
+  ConfigLoader::LoadConfig(rows, table);
+  Texts texts;
+  for (const TextConfig& row : rows.GetDatas()) {
+    const RowCheck check(problems, table, row);
+    check.Require(texts.emplace(row.KeyName, row.Text).second, "repeats the key {0}", row.KeyName);
+    check.Require(!row.Text.empty(), "has no text");
+  }
+  return texts;
+}
+
+bool HaveSamePlaceholders(const std::string& a, const std::string& b) {
+  for (const char* placeholder : {"{0}", "{1}", "{2}"}) {
+    if ((a.find(placeholder) == a.npos) != (b.find(placeholder) == b.npos)) return false;
+  }
+  return true;
+}
+
+void CompareLanguages(const RowCheck& check, const Texts& texts, const Texts& first) {
+  for (const auto& [key, text] : first) {
+    const auto translation = texts.find(key);
+    if (!check.Require(translation != texts.end(), "lacks the key {0}", key)) continue;
+    check.Require(HaveSamePlaceholders(text, translation->second), "{0} has other placeholders", key);
+  }
+  for (const auto& entry : texts)
+    check.Require(first.contains(entry.first), "{0} is not in the first language", entry.first);
+}
+
+template <class T>
+void CheckKeys(Problems& problems, const Texts& texts, std::string_view name, const ConfigParser<T>& table,
+               std::initializer_list<std::string T::*> columns) {
+  for (const T& row : table.GetDatas()) {
+    for (const auto column : columns)
+      RowCheck(problems, name, row).Require(texts.contains(row.*column), "no text {0}", row.*column);
+  }
+}
+
+}  // namespace
+
+void CheckTexts(Problems& problems) {
+  ConfigParser<LanguageConfig> table;
+  ConfigLoader::LoadConfig(table, "LanguageConfig");
+  const auto& languages = table.GetDatas();
+  if (!RowCheck(problems, "LanguageConfig").Require(!languages.empty(), "has no language")) return;
+
+  const Texts texts = LoadTexts(problems, languages.front().TextFile);
+  for (size_t i = 1; i < languages.size(); ++i) {
+    CompareLanguages({problems, languages[i].TextFile}, LoadTexts(problems, languages[i].TextFile), texts);
+  }
+
+  CheckKeys(problems, texts, "TalentConfig", Tables::talent_configs,
+            {&TalentConfig::Name, &TalentConfig::TryName, &TalentConfig::UnlockedDesc});
+  CheckKeys(problems, texts, "TalentLevelConfig", Tables::talent_level_configs, {&TalentLevelConfig::Desc});
+  CheckKeys(problems, texts, "TaskConfig", Tables::task_configs, {&TaskConfig::Name, &TaskConfig::Describe});
+  CheckKeys(problems, texts, "BranchLevelConfig", Tables::branch_level_configs,
+            {&BranchLevelConfig::Describe});
+  CheckKeys(problems, texts, "ConditionsConfig", Tables::conditions_configs, {&ConditionsConfig::Describe});
+}
+
+}  // namespace tolvane

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Finds the mistakes in the tables that no single table shows. Each problem is one line that begins with
+// the table and the row's id. All of it needs a running engine.
+namespace tolvane {
+
+using Problems = std::vector<std::string>;
+
+// Loads the tables as start-up does, for a program that has no boot scene. Bad lines go to the log.
+void LoadTables();
+
+// Every row, spawn point, sound and text key that a table names exists; the rules that the game takes
+// for granted hold; all languages have the same keys.
+Problems CheckTables();
+
+// Every model, effect, layout, scene and icon that a table names exists.
+Problems CheckTableAssets();
+
+}  // namespace tolvane
