@@ -15,12 +15,14 @@
 namespace engine {
 namespace {
 
-constexpr float kPinRecovery = 2.2f;  // a second
+constexpr float kPinRecovery = 1.8f;  // a second
 // Muscles give out over this time, so that a body topples and flails before it folds up.
-constexpr float kLimpFadeTime = 0.4f;
-constexpr float kStumbleFadeTime = 0.8f;
+constexpr float kLimpFadeTime = 0.25f;
+constexpr float kStumbleFadeTime = 0.5f;
 constexpr float kToppleSpeed = 1.5f;  // backward, of the topmost parts
+constexpr float kFlinchCarryOver = 0.25f;
 constexpr float kRestSpeed = 0.15f;
+constexpr float kGetUpSpeed = 0.6f;  // one that wants to rise does not wait to lie quite still
 constexpr float kRestTime = 0.2f;
 // A body that never comes to rest gets up all the same.
 constexpr float kLongestTumble = 3;
@@ -176,7 +178,7 @@ void Ragdoll::PoseDown(float seconds) {
 
   if (still_time_ < kRestTime && CanLand()) {
     BeginSimulation();
-    still_time_ = simulation_->Speed() < kRestSpeed ? still_time_ + seconds : 0;
+    still_time_ = simulation_->Speed() < (is_limp_ ? kRestSpeed : kGetUpSpeed) ? still_time_ + seconds : 0;
     model->SetPosition(simulation_->Foothold());
     simulation_->ShowOnBones();
     pose_.Remember();
@@ -201,6 +203,8 @@ void Ragdoll::Fall() {
   const float feet = model->Position().y;
   const float height = std::max(parts_.front()->Shape().center.y - feet, 0.1f) * 2;
   for (const Handle<RagdollPart>& part : parts_) {
+    part->velocity *= kFlinchCarryOver;
+    part->spin *= kFlinchCarryOver;
     part->velocity -= model->Forward() * (kToppleSpeed * Clamp01((part->Shape().center.y - feet) / height));
   }
 }

@@ -32,7 +32,7 @@ class Ragdoll final : public Component {
   // when limp it keeps its pose and goes wherever the model is moved: through the ground, for one.
   LayerMask ground;
   // How hard the joints pull toward the clip: radians a second squared, for a body of scale 1.
-  float muscleSpring = 70;
+  float muscleSpring = 60;
   // Seconds in which the pose returns to the clip when a reaction ends or is cut short.
   float blendTime = 0.1f;
   // A change to Animation cuts a flinch short. Hits and going limp wake the body in either mode.

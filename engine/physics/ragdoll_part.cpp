@@ -13,9 +13,13 @@ namespace {
 // A flinch has to be seen from far down the lane and must not tear the body apart, so its size depends on
 // the unpin amount and not on the gun's force.
 constexpr float kFullUnpin = 2.5f;
-constexpr float kFlinchSpin = 9;   // radians a second about the part's joint
+constexpr float kFlinchSpin = 12;  // radians a second about the part's joint
 constexpr float kFlinchSpeed = 2;  // of the root part, which has no joint
-constexpr float kParentShare = 0.5f;
+constexpr float kParentShare = 0.6f;
+// The shooter cannot see a bend straight away from him, so the part also gives way to the side that was hit.
+constexpr float kSidewaysShare = 0.5f;
+// With no feet to hold it, a full flinch would send the body head over heels.
+constexpr float kFallenShare = 0.35f;
 
 }  // namespace
 
@@ -33,8 +37,12 @@ void RagdollPart::Hit(float unpin, const Vec3& force, const Vec3& point) {
   ragdoll_->imbalance_ += unpin;
   ragdoll_->shove_ += force * kPushTime;
 
-  Flinch(unpin, Normalized(force), point);
-  if (parent_ && parent_->parent_) parent_->Flinch(unpin * kParentShare, Normalized(force), point);
+  const Vec3 side = glm::cross(kUp, Normalized(force));
+  const float sideways = std::copysign(kSidewaysShare, glm::dot(point - Shape().center, side));
+  const Vec3 direction = Normalized(Normalized(force) + side * sideways);
+  if (ragdoll_->stance_ == Ragdoll::Stance::Down) unpin = std::min(unpin, kFullUnpin) * kFallenShare;
+  Flinch(unpin, direction, point);
+  if (parent_ && parent_->parent_) parent_->Flinch(unpin * kParentShare, direction, point);
 }
 
 void RagdollPart::Flinch(float unpin, const Vec3& direction, const Vec3& point) {

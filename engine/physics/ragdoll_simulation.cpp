@@ -11,8 +11,8 @@ namespace {
 constexpr float kTopSpeed = 16;
 constexpr float kTopSpin = 20;
 // Slender limbs turn so easily that the solver would let them shiver.
-constexpr float kInertiaGain = 3;
-constexpr float kJointFriction = 3;  // radians a second squared
+constexpr float kInertiaGain = 2;
+constexpr float kJointFriction = 1;  // radians a second squared
 constexpr float kPinGrip = 200;      // how fast a full pin takes over a part's motion, a second
 constexpr float kPinRate = 20;       // the error that it would close in a second, in multiples
 // Below this speed a body is braked, so that it settles instead of rocking and creeping.
