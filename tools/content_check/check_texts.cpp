@@ -1,5 +1,7 @@
 #include <map>
 
+#include "engine/ui/text/font.h"
+#include "engine/ui/text/utf8.h"
 #include "framework/core/config/config_loader.h"
 #include "game/core/config/rows/language_config.h"
 #include "game/core/config/rows/text_config.h"
@@ -11,12 +13,26 @@ namespace {
 using Tables = ConfigManager;
 using Texts = std::map<std::string, std::string>;
 
-Texts LoadTexts(Problems& problems, const std::string& table) {
+void CheckGlyphs(const RowCheck& check, const Font& font, std::string_view text) {
+  while (!text.empty()) {
+    const std::string_view rest = text;
+    const bool isDrawable = font.GlyphOf(PopCharacter(text)).index != 0;
+    check.Require(isDrawable, "the font has no {0}", rest.substr(0, rest.size() - text.size()));
+  }
+}
+
+Texts LoadTexts(Problems& problems, const LanguageConfig& language) {
+  const Asset<Font> font = language.FontFile.empty()
+                               ? Font::Default()
+                               : Assets::Load<Font>(language.FontPath + '/' + language.FontFile);
+  RowCheck(problems, "LanguageConfig", language).Require(font != nullptr, "has no font");
+
   ConfigParser<TextConfig> rows;
-  ConfigLoader::LoadConfig(rows, table);
+  ConfigLoader::LoadConfig(rows, language.TextFile);
   Texts texts;
   for (const TextConfig& row : rows.GetDatas()) {
-    const RowCheck check(problems, table, row);
+    const RowCheck check(problems, language.TextFile, row);
+    if (font) CheckGlyphs(check, *font, row.Text);
     check.Require(texts.emplace(row.KeyName, row.Text).second, "repeats the key {0}", row.KeyName);
     check.Require(!row.Text.empty(), "has no text");
   }
@@ -57,9 +73,9 @@ void CheckTexts(Problems& problems) {
   const auto& languages = table.GetDatas();
   if (!RowCheck(problems, "LanguageConfig").Require(!languages.empty(), "has no language")) return;
 
-  const Texts texts = LoadTexts(problems, languages.front().TextFile);
+  const Texts texts = LoadTexts(problems, languages.front());
   for (size_t i = 1; i < languages.size(); ++i) {
-    CompareLanguages({problems, languages[i].TextFile}, LoadTexts(problems, languages[i].TextFile), texts);
+    CompareLanguages({problems, languages[i].TextFile}, LoadTexts(problems, languages[i]), texts);
   }
 
   CheckKeys(problems, texts, "TalentConfig", Tables::talent_configs,

@@ -13,7 +13,7 @@ using Problems = std::vector<std::string>;
 void LoadTables();
 
 // Every row, spawn point, sound and text key that a table names exists; the rules that the game takes
-// for granted hold; all languages have the same keys.
+// for granted hold; all languages have the same keys, and a glyph for every character.
 Problems CheckTables();
 
 // Every model, effect, layout, scene and icon that a table names exists.

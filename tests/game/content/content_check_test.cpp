@@ -33,6 +33,7 @@ TEST_F(ContentCheckTest, FindsMistakes) {
       {"TaskConfig", "ON_TASK_LEVEL_WIN", "ON_TASK_WIN", "nothing publishes ON_TASK_WIN"},
       {"TaskConfig", "TASK_KILL_DES", "TASK_KILL_TEXT", "TaskConfig 1: no text TASK_KILL_TEXT"},
       {"TextChinese", "\tRELOADING\t", "\tRELOAD_NOW\t", "TextChinese: lacks the key RELOADING"},
+      {"TextEnglish", "\tUnlimited", "\t\uF8F0", "the font has no \uF8F0"},
       {"TextEnglish", "at level {0}", "later", "TASK_OPEN has other placeholders"},
   };
   for (const auto& mistake : kMistakes) {
