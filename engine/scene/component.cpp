@@ -15,6 +15,10 @@ void Component::SetEnabled(bool enabled) {
 
 void Component::Destroy() { World::Get().doomed_components_.push_back(this); }
 
+void Component::DestroyNow() {
+  if (!finished_) World::Get().DestroyComponent(*this);
+}
+
 void Component::StartRoutine(std::function<bool()> step) {
   if (!running_) return;
   const std::uint32_t run = run_;

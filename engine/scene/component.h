@@ -31,6 +31,8 @@ class Component : public Object {
   bool IsRunning() const { return running_; }
   // Takes effect at the end of the frame.
   void Destroy();
+  // Its handles are stale when this returns.
+  void DestroyNow();
 
   // Calls `step` now and then once a frame for as long as it returns true. The routine ends when the
   // component stops running, so `step` may capture `this`; on a stopped component nothing is started.
