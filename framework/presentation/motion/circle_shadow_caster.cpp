@@ -7,10 +7,11 @@
 
 namespace vantrobe {
 
-DEFINE_COMPONENT(CircleShadowCaster, Component, maxRaycastDistance, castInterval, castStartOffset, heightOffset, groundLayer, shadowPrefab, followTarget);
+DEFINE_COMPONENT(CircleShadowCaster, Component, maxRaycastDistance, castInterval, castStartOffset,
+                 heightOffset, groundLayer, shadowPrefab, followTarget);
 
 void CircleShadowCaster::OnStart() {
-  cast_cd_.interval = castInterval;
+  cast_cd_.SetCD(castInterval);
   if (!shadowPrefab) return;
   shadow_obj_ = shadowPrefab->Instantiate(&node());
   ResourceManager::Identify(shadow_obj_);
@@ -21,7 +22,7 @@ void CircleShadowCaster::OnStart() {
 void CircleShadowCaster::OnAfterFrame() {
   if (!followTarget) return;
   cast_cd_.CompleteCheck(Time::Now());
-  if (cast_cd_.isComplete()) {
+  if (cast_cd_.IsComplete()) {
     CastToGround();
     cast_cd_.Restart(Time::Now());
   }
@@ -34,7 +35,8 @@ void CircleShadowCaster::OnAfterFrame() {
 }
 
 void CircleShadowCaster::CastToGround() {
-  const auto hit = Physics::CastRay({followTarget->Position() + castStartOffset, -kUp}, maxRaycastDistance, groundLayer);
+  const auto hit =
+      Physics::CastRay({followTarget->Position() + castStartOffset, -kUp}, maxRaycastDistance, groundLayer);
   is_on_ground_ = hit.has_value();
   if (hit) ground_y_ = hit->point.y;
 }

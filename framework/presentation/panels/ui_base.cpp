@@ -38,14 +38,15 @@ void UIBase::InitCommon(int id, int order) {
   is_inited_ = true;
   fsm_ = std::make_shared<StateMachine>();
   fsm_->AddState(std::make_shared<InnerState>(
-      OPEN_STATE, [this] { OnOpenEnter(); }, [this](float) { OnOpenTick(); }, [this] { OnOpenExit(); }));
+      OPEN_STATE, [this] { OnOpenEnter(); }, [this] { OnOpenTick(); }, [this] { OnOpenExit(); }));
   fsm_->AddState(std::make_shared<InnerState>(
-      CLOSE_STATE, [this] { OnCloseEnter(); }, [this](float) { OnCloseTick(); }, [this] { OnCloseExit(); }));
+      CLOSE_STATE, [this] { OnCloseEnter(); }, [this] { OnCloseTick(); }, [this] { OnCloseExit(); }));
 }
 
 void UIBase::Create() {
   if (std::exchange(is_created_, true)) return;
-  ui_obj_ = ResourceManager::instance().Instantiate(abname_, prefab_, UIMananger::instance().GetOrderRoot(order_));
+  ui_obj_ =
+      ResourceManager::instance().Instantiate(abname_, prefab_, UIMananger::instance().GetOrderRoot(order_));
   Rect::Of(*ui_obj_)->SetOffsets({}, {});
   ui_anim_player_ = ui_obj_->Get<UIAnimPlayer>();
   OnCreate();
@@ -80,11 +81,11 @@ void UIBase::Tick() {
 }
 
 bool UIBase::IsOpeningOrClosing() const {
-  return fsm_ && (fsm_->curStateID() == OPEN_STATE || fsm_->curStateID() == CLOSE_STATE);
+  return fsm_ && (fsm_->IsStateActive(OPEN_STATE) || fsm_->IsStateActive(CLOSE_STATE));
 }
 
 void UIBase::AddState(std::string_view, std::shared_ptr<State> state) {
-  fsm_->RemoveState(state->ID());
+  fsm_->RemoveState(state->id());
   fsm_->AddState(std::move(state));
 }
 
@@ -111,7 +112,7 @@ void UIBase::OnOtherCloseComplete() {
 
 void UIBase::OpenComplete() {
   OnOpenComplete();
-  if (fsm_->curStateID() == OPEN_STATE) fsm_->Stop();
+  if (fsm_->IsStateActive(OPEN_STATE)) fsm_->Stop();
 }
 
 void UIBase::OnOpenExit() {
@@ -135,7 +136,7 @@ void UIBase::CloseComplete() {
 
 void UIBase::HideUI() {
   if (!is_close_complete_) CloseComplete();
-  if (fsm_->curStateID() != CLOSE_STATE) return;  // the callback has opened the panel again
+  if (!fsm_->IsStateActive(CLOSE_STATE)) return;  // the callback has opened the panel again
   ui_obj_->SetActive(false);
   fsm_->Stop();
   OnHide();
