@@ -25,9 +25,11 @@ struct Lighting {
   float fogLimit = 0;
   // How much of the sun the scenery's shadows take away.
   float shadows = 0.85f;
+  // They fall only within this box of the world: the smaller it is, the sharper they are.
+  Vec3 shadowMin{-26, -1, -70}, shadowMax{26, 12, 20};
 
   FIELDS(toSun, sun, skyLight, groundLight, rim, zenith, sky, horizon, skyHeight, sunGlow, fogStart, fogEnd,
-         fogLimit, shadows)
+         fogLimit, shadows, shadowMin, shadowMax)
 };
 
 }  // namespace engine

@@ -18,6 +18,8 @@ class MeshRenderer final : public Drawable {
   void Draw(Painter& painter) override;
   Bounds WorldBounds() const override;
   bool IsSkinned() const { return mesh && mesh->IsSkinned(); }
+  // Finds the bones' nodes and logs those that are missing. It is done for you when needed.
+  void BindBones() const;
 
   Asset<Mesh> mesh;
   // Each adds its look to the lit vertex colours; most meshes need none.
@@ -28,7 +30,6 @@ class MeshRenderer final : public Drawable {
 
  private:
   void OnCreated() override { BindBones(); }
-  void BindBones() const;
   const std::vector<Mat4>& Pose() const;
 
   mutable Asset<Mesh> bound_mesh_;

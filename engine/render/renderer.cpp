@@ -6,6 +6,7 @@
 #include "engine/render/atmosphere.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/drawable.h"
+#include "engine/render/quality.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -65,7 +66,9 @@ std::vector<Seen> SortedForView(const std::vector<Drawable*>& drawables, LayerMa
 
 Renderer::Renderer() : white_(atlas.Add(Bitmap(2, 2, kWhite))), soft_disc_(atlas.Add(MakeSoftDisc())) {}
 
-void Renderer::SetQuality(int level) { quality_ = std::clamp(level, 0, kBestQuality); }
+void Renderer::SetQuality(int level) {
+  quality_ = std::clamp(level, 0, static_cast<int>(kQualityLevels.size()) - 1);
+}
 
 std::vector<Camera*> Renderer::CamerasByDepth() {
   std::vector<Camera*> cameras;

@@ -17,11 +17,9 @@ struct DrawList;
 // Turns the scene into a draw list, camera by camera. It needs no GPU; see Display for that.
 class Renderer : public Service<Renderer> {
  public:
-  static constexpr int kBestQuality = 4;
-
   Renderer();
 
-  // 0 to kBestQuality; what each level costs and gives is in gl/gpu.cpp.
+  // An index into kQualityLevels (quality.h), 0 to 4.
   int Quality() const { return quality_; }
   void SetQuality(int level);
 

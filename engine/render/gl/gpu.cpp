@@ -14,19 +14,27 @@ void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(
 
 unsigned FeatureOf(Look look) {
   switch (look) {
-    case Look::Grey: return Shaders::kGrey;
-    case Look::Spotlight: return Shaders::kSpotlight;
-    case Look::Cracks: return Shaders::kCracks;
-    case Look::Ice: return Shaders::kIce;
-    case Look::Liquid: return Shaders::kLiquid;
-    case Look::Additive: return Shaders::kAdditive;
-    case Look::Plain: break;
+    case Look::Grey:
+      return Shaders::kGrey;
+    case Look::Spotlight:
+      return Shaders::kSpotlight;
+    case Look::Cracks:
+      return Shaders::kCracks;
+    case Look::Ice:
+      return Shaders::kIce;
+    case Look::Liquid:
+      return Shaders::kLiquid;
+    case Look::Additive:
+      return Shaders::kAdditive;
+    case Look::Plain:
+      break;
   }
   return 0;
 }
 
 bool HasMeshes(const DrawPass& pass) {
-  return !pass.solid.empty() || std::any_of(pass.ordered.begin(), pass.ordered.end(), [](const DrawCall& call) { return call.mesh; });
+  return !pass.solid.empty() || std::any_of(pass.ordered.begin(), pass.ordered.end(),
+                                            [](const DrawCall& call) { return call.mesh; });
 }
 
 void SetLighting(Program& program, const DrawPass& pass, float rim) {
@@ -45,28 +53,31 @@ void SetLighting(Program& program, const DrawPass& pass, float rim) {
 }  // namespace
 
 Gpu::Gpu() {
-  const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  is_software_ = name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
+  glGetIntegerv(GL_MAX_SAMPLES, &most_samples_);
   glFrontFace(GL_CW);  // Space is left-handed.
   glDepthFunc(GL_LEQUAL);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_DITHER);
 }
 
-const RenderTarget& Gpu::Draw(const DrawList& list, int quality) {
+const RenderTarget& Gpu::Draw(const DrawList& list, const QualityLevel& quality) {
   list_ = &list;
   resources_.Sweep();
   resources_.UploadPainted(list);
-  const auto& passes = list.passes;
-  const auto lit = std::find_if(passes.begin(), passes.end(), [](const DrawPass& pass) { return pass.clear == Clear::Sky; });
-  has_shadows_ = !getenv("NOSH") && quality >= 2 && !list.casters.empty() && lit->lighting.shadows > 0;
-  if (has_shadows_) shadow_map_.Update(list.casters, lit->lighting.toSun, shaders_, resources_);
+  const std::vector<DrawPass>& passes = list.passes;
+  const auto sunlit = std::find_if(passes.begin(), passes.end(),
+                                   [](const DrawPass& pass) { return pass.clear == Clear::Sky; });
+  has_shadows_ = quality.hasShadows && !list.casters.empty() && sunlit->lighting.shadows > 0;
+  if (has_shadows_) shadow_map_.Update(list.casters, sunlit->lighting, shaders_, resources_);
 
-  // Only meshes have hard edges, so the passes after the last of them skip the multisampling.
-  auto firstPlain = getenv("NOMS") ? passes.begin() : std::find_if(passes.rbegin(), passes.rend(), HasMeshes).base();
+  // Only meshes have hard edges, so the passes after the last of them are spared the multisampling.
+  const int samples = std::min(quality.samples, most_samples_);
+  const auto firstPlain =
+      samples > 0 ? std::find_if(passes.rbegin(), passes.rend(), HasMeshes).base() : passes.begin();
   const bool smooths = firstPlain != passes.begin();
-  if (smooths) smoothed_.Bind(list.width, list.height, 4); else picture_.Bind(list.width, list.height);
-  if (passes.empty() || passes.front().clear == Clear::Depth) DrawPassTo({.clear = Clear::Color, .background = {0, 0, 0}});
+  (smooths ? smoothed_ : picture_).Bind(list.width, list.height, smooths ? samples : 0);
+  const bool startsBare = passes.empty() || passes.front().clear == Clear::Depth;
+  if (startsBare) DrawPassTo({.clear = Clear::Color, .background = Color::Hex(0)});
   for (auto pass = passes.begin(); pass != firstPlain; ++pass) DrawPassTo(*pass);
   if (smooths) {
     picture_.Bind(list.width, list.height);
@@ -78,7 +89,8 @@ const RenderTarget& Gpu::Draw(const DrawList& list, int quality) {
 
 void Gpu::DrawPassTo(const DrawPass& pass) {
   const auto usesDepth = [](const DrawCall& call) { return call.mesh || call.testsDepth; };
-  const bool needsDepth = pass.clear == Clear::Sky || !pass.solid.empty() || std::any_of(pass.ordered.begin(), pass.ordered.end(), usesDepth);
+  const bool needsDepth = pass.clear == Clear::Sky || !pass.solid.empty() ||
+                          std::any_of(pass.ordered.begin(), pass.ordered.end(), usesDepth);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glClearColor(pass.background.r, pass.background.g, pass.background.b, 1);
@@ -91,10 +103,13 @@ void Gpu::DrawPassTo(const DrawPass& pass) {
 void Gpu::DrawSky(const DrawPass& pass) {
   const View& view = pass.view;
   const Lighting& light = pass.lighting;
-  const Vec2 spread = view.IsPerspective() ? 1.0f / Vec2(view.projection[0][0], view.projection[1][1]) : Vec2(0);
+  const Vec2 spread =
+      view.IsPerspective() ? 1.0f / Vec2(view.projection[0][0], view.projection[1][1]) : Vec2(0);
   Program& program = shaders_.Use(Shaders::Kind::Sky);
-  program.Set("clipToRay", Mat4(Vec4(view.right * spread.x, 0), Vec4(view.up * spread.y, 0), Vec4(view.forward, 0), Vec4(0)));
-  program.Set("zenith", light.zenith.WithAlpha(std::sin(glm::radians(std::clamp(light.skyHeight, 1.0f, 90.0f)))));
+  program.Set("clipToRay", Mat4(Vec4(view.right * spread.x, 0), Vec4(view.up * spread.y, 0),
+                                Vec4(view.forward, 0), Vec4(0)));
+  program.Set("zenith",
+              light.zenith.WithAlpha(std::sin(glm::radians(std::clamp(light.skyHeight, 1.0f, 90.0f)))));
   program.Set("sky", light.sky);
   program.Set("horizon", light.horizon);
   program.Set("sunGlow", light.sunGlow);
@@ -109,8 +124,9 @@ void Gpu::DrawSky(const DrawPass& pass) {
 void Gpu::DrawMesh(const DrawPass& pass, const DrawCall& call) {
   const Mesh& mesh = *call.mesh;
   const bool isShadowed = has_shadows_ && call.takesShadows;
-  Program& program = shaders_.Use(Shaders::Kind::Mesh, FeatureOf(call.look) | (mesh.IsSkinned() ? Shaders::kSkinned : 0u) |
-                                                           (isShadowed ? Shaders::kShadowed : 0u));
+  Program& program =
+      shaders_.Use(Shaders::Kind::Mesh, FeatureOf(call.look) | (mesh.IsSkinned() ? Shaders::kSkinned : 0u) |
+                                            (isShadowed ? Shaders::kShadowed : 0u));
   SetLighting(program, pass, call.rim);
   program.Set("tint", call.tint);
   program.Set("lookColor", call.lookColor);

@@ -5,6 +5,7 @@
 #include "engine/render/gl/resources.h"
 #include "engine/render/gl/shaders.h"
 #include "engine/render/gl/shadow_map.h"
+#include "engine/render/quality.h"
 
 namespace engine {
 
@@ -14,7 +15,7 @@ class Gpu {
   Gpu();
 
   // Returns the target that holds the finished picture.
-  const RenderTarget& Draw(const DrawList& list, int quality);
+  const RenderTarget& Draw(const DrawList& list, const QualityLevel& quality);
 
  private:
   void DrawPassTo(const DrawPass& pass);
@@ -27,7 +28,7 @@ class Gpu {
   Resources resources_;
   ShadowMap shadow_map_;
   RenderTarget smoothed_, picture_;
-  bool is_software_ = false;
+  GLint most_samples_ = 0;
 
   // Of the frame being drawn
   const DrawList* list_ = nullptr;

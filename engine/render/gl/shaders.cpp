@@ -69,7 +69,7 @@ void main() {
 #ifdef SHADOWED
   sunlit = fromSun * toSun.w;
   lit = vec4(fromSky + fromSun - sunlit, paint.a);
-  shadowPoint = (worldToShadow * vec4(world + n * 0.14, 1.0)).xyz * 0.5 + 0.5;
+  shadowPoint = (worldToShadow * vec4(world + n * 0.08, 1.0)).xyz * 0.5 + 0.5;
 #else
   lit = vec4(fromSky + fromSun, paint.a);
 #endif
@@ -192,7 +192,8 @@ constexpr const char* kSources[][2] = {{kMeshVertex, kMeshFragment},
                                        {kPaintVertex, kPaintFragment},
                                        {kSkyVertex, kSkyFragment},
                                        {kDepthVertex, kDepthFragment}};
-constexpr const char* kFeatureNames[] = {"SKINNED", "SHADOWED", "ICE", "LIQUID", "ADDITIVE", "GREY", "SPOTLIGHT", "CRACKS"};
+constexpr const char* kFeatureNames[] = {"SKINNED",  "SHADOWED", "ICE",       "LIQUID",
+                                         "ADDITIVE", "GREY",     "SPOTLIGHT", "CRACKS"};
 
 void Attach(GLuint program, GLenum stage, const std::string& source) {
   const GLuint shader = glCreateShader(stage);
@@ -233,7 +234,8 @@ GLint Program::Uniform(std::string_view name) {
 
 Program& Shaders::Use(Kind kind, unsigned features) {
   auto entry = programs_.find({kind, features});
-  if (entry == programs_.end()) entry = programs_.emplace(std::pair(kind, features), Link(kind, features)).first;
+  if (entry == programs_.end())
+    entry = programs_.emplace(std::pair(kind, features), Link(kind, features)).first;
   glUseProgram(entry->second.id());
   return entry->second;
 }

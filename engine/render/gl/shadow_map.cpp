@@ -8,18 +8,26 @@
 namespace engine {
 namespace {
 
-constexpr int kSize = 2048;
-// Shadows fall only on this part of the world, the lane and its sides, which keeps them sharp.
-const Bounds kShadowedPlace{{-36, -2, -90}, {36, 24, 30}};
-// How far toward the sun something may stand and still cast into that place.
+// The long side lies along z, as the lane does. Smaller where the driver allows no more.
+constexpr GLint kWidth = 2048, kLength = 4096;
+// How far toward the sun something may stand and still cast into the shadowed box.
 constexpr float kCastingReach = 150;
+
+Mat4 SunsView(const Lighting& lighting) {
+  const Mat4 worldToSun = glm::transpose(Compose(Vec3(0), LookRotation(-lighting.toSun, kForward), Vec3(1)));
+  const Bounds box = Bounds{lighting.shadowMin, lighting.shadowMax}.Transformed(worldToSun);
+  return glm::ortho(box.min.x, box.max.x, box.min.y, box.max.y, box.min.z - kCastingReach, box.max.z) *
+         worldToSun;
+}
 
 }  // namespace
 
 void ShadowMap::Create() {
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &length_);
+  length_ = std::min(length_, kLength);
   glGenTextures(1, &texture_);
   Bind();
-  glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, kSize, kSize);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, kWidth, length_);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -29,28 +37,22 @@ void ShadowMap::Create() {
   glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture_, 0);
 }
 
-void ShadowMap::Aim() {
-  const Mat4 worldToSun = glm::transpose(Compose(Vec3(0), LookRotation(-to_sun_), Vec3(1)));
-  const Bounds box = kShadowedPlace.Transformed(worldToSun);
-  world_to_clip_ = glm::ortho(box.min.x, box.max.x, box.min.y, box.max.y, box.min.z - kCastingReach, box.max.z) * worldToSun;
-}
-
-void ShadowMap::Update(const std::vector<ShadowCaster>& casters, const Vec3& toSun, Shaders& shaders,
+void ShadowMap::Update(const std::vector<ShadowCaster>& casters, const Lighting& lighting, Shaders& shaders,
                        Resources& resources) {
-  if (casters == casters_ && toSun == to_sun_) return;
+  const Mat4 view = SunsView(lighting);
+  if (casters == casters_ && view == world_to_clip_) return;
   casters_ = casters;
-  to_sun_ = toSun;
+  world_to_clip_ = view;
   if (!texture_) Create();
-  Aim();
 
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
   // The outermost texels stay empty, so that all beyond the map is in the sun.
-  glViewport(0, 0, kSize, kSize);
+  glViewport(0, 0, kWidth, length_);
   glEnable(GL_SCISSOR_TEST);
-  glScissor(1, 1, kSize - 2, kSize - 2);
+  glScissor(1, 1, kWidth - 2, length_ - 2);
   glEnable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_POLYGON_OFFSET_FILL);
@@ -61,7 +63,8 @@ void ShadowMap::Update(const std::vector<ShadowCaster>& casters, const Vec3& toS
     resources.Bind(mesh);
     // See-through blocks come last, and cast nothing.
     GLsizei solid = 0;
-    for (const Mesh::Block& block : mesh->blocks) solid += block.isSeeThrough ? 0 : static_cast<GLsizei>(block.count);
+    for (const Mesh::Block& block : mesh->blocks)
+      solid += block.isSeeThrough ? 0 : static_cast<GLsizei>(block.count);
     glDrawElements(GL_TRIANGLES, solid, GL_UNSIGNED_INT, nullptr);
   }
   glDisable(GL_POLYGON_OFFSET_FILL);

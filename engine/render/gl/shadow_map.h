@@ -11,17 +11,17 @@ namespace engine {
 class ShadowMap {
  public:
   // Redraws it if the scenery or the sun has changed; the caller binds its own target afterwards.
-  void Update(const std::vector<ShadowCaster>& casters, const Vec3& toSun, Shaders& shaders, Resources& resources);
+  void Update(const std::vector<ShadowCaster>& casters, const Lighting& lighting, Shaders& shaders,
+              Resources& resources);
   void Bind() const { glBindTexture(GL_TEXTURE_2D, texture_); }
   const Mat4& worldToClip() const { return world_to_clip_; }
 
  private:
   void Create();
-  void Aim();
 
   GLuint texture_ = 0, framebuffer_ = 0;
+  GLint length_ = 0;
   std::vector<ShadowCaster> casters_;
-  Vec3 to_sun_;
   Mat4 world_to_clip_;
 };
 
