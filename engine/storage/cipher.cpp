@@ -93,8 +93,7 @@ std::string Base64Decode(std::string_view text) {
   }
   std::string bytes(digits.size() / 4 * 3, '\0');
   EVP_DecodeBlock(Bytes(bytes), Bytes(digits), static_cast<int>(digits.size()));
-  bytes.resize(bytes.size() - filling.size());
-  return bytes;
+  return bytes.substr(0, bytes.size() - filling.size());
 }
 
 }  // namespace engine

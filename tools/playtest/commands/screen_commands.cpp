@@ -1,0 +1,116 @@
+// What is on the screen.
+
+#include <nlohmann/json.hpp>
+
+#include "engine/render/display.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/text.h"
+#include "tools/playtest/session.h"
+#include "tools/playtest/sight.h"
+
+namespace playtest {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr int kShotWidth = 540;
+constexpr int kShotHeight = 960;
+
+Verdict LookFor(const std::string& path, bool wantsShown) {
+  const NodeRef node = FindShown(path);
+  return {static_cast<bool>(node) == wantsShown, node ? node->Path() + " is shown" : "no such node is shown"};
+}
+
+Condition Shown(Arguments& arguments) {
+  return [path = arguments.Word("a path")](Session&) { return LookFor(path, true); };
+}
+
+Condition Hidden(Arguments& arguments) {
+  return [path = arguments.Word("a path")](Session&) { return LookFor(path, false); };
+}
+
+Condition Reachable(Arguments& arguments) {
+  return [path = arguments.Word("a path")](Session&) {
+    const bool isReached = FindTouchPoint(path).has_value();
+    return Verdict{isReached, isReached ? "a finger reaches it" : "it is hidden or covered"};
+  };
+}
+
+std::string WithoutColorTags(std::string text) {
+  for (const std::string_view tag : {"<color=", "</color"}) {
+    for (std::size_t at; (at = text.find(tag)) != text.npos;) text.erase(at, text.find('>', at) - at + 1);
+  }
+  return text;
+}
+
+// The node's own text, or else the first below it, so that a button can be asked for its label.
+Handle<Text> ShownText(const Node& node) {
+  for (const Handle<Text> text : node.GetAllInTree<Text>()) {
+    if (text->IsRunning() && IsShown(text->node())) return text;
+  }
+  return {};
+}
+
+Condition Reads(Arguments& arguments) {
+  const std::string path = arguments.Word("a path");
+  return [path, wanted = arguments.Text("a text")](Session&) {
+    Verdict verdict{false, "no such text is shown"};
+    for (const NodeRef node : ActiveNodes(path)) {
+      const Handle<Text> text = ShownText(*node);
+      if (!text) continue;
+      verdict = {text->text == wanted || WithoutColorTags(text->text) == wanted,
+                 fmt::format("{} reads \"{}\"", text->node().Path(), text->text)};
+      if (verdict.holds) break;
+    }
+    return verdict;
+  };
+}
+
+// No shown text runs out of its rectangle or lacks a glyph.
+Condition Legible(Arguments&) {
+  return [](Session&) {
+    for (const NodeRef node : ShownUi()) {
+      const Handle<Text> text = node->Get<Text>();
+      if (!text || !text->IsRunning()) continue;
+      if (text->Overflows()) return Verdict{false, node->Path() + " does not fit: " + text->text};
+      if (text->LacksGlyph()) return Verdict{false, node->Path() + " lacks a glyph: " + text->text};
+    }
+    return Verdict{true, "every text is legible"};
+  };
+}
+
+Json Describe(Node& node, const Area& area) {
+  Json entry{{"path", node.Path()},
+             {"rect",
+              {std::lround(area.min.x), std::lround(area.min.y), std::lround(area.Size().x),
+               std::lround(area.Size().y)}}};
+  if (const Handle<Text> text = node.Get<Text>(); text && text->IsRunning()) entry["text"] = text->text;
+  return entry;
+}
+
+Action PrintUi(Arguments&) {
+  return [](Session&) {
+    Json nodes = Json::array();
+    for (const NodeRef node : ShownUi()) {
+      if (const Handle<Rect> rect = node->Get<Rect>()) nodes.push_back(Describe(*node, rect->ScreenArea()));
+    }
+    fmt::print("{}\n", Json{{"nodes", nodes}}.dump(-1, ' ', false, Json::error_handler_t::replace));
+  };
+}
+
+Action Shot(Arguments& arguments) {
+  return [file = arguments.Word("a file name")](Session& session) {
+    session.GetDisplay().Capture(kShotWidth, kShotHeight).SavePng(file);
+  };
+}
+
+const bool kAdded = Commands::Add({{"print", Reports::Read}, {"shot", Shot}}) &&
+                    Reports::Add({{"ui", PrintUi}}) &&
+                    Conditions::Add({{"shown", Shown},
+                                     {"hidden", Hidden},
+                                     {"reachable", Reachable},
+                                     {"text", Reads},
+                                     {"legible", Legible}});
+
+}  // namespace
+}  // namespace playtest

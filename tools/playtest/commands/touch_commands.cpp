@@ -1,0 +1,81 @@
+// Fingers and keys. Each command steps a frame, so that the next line finds its effect.
+
+#include "engine/input/input.h"
+#include "engine/ui/ui_system.h"
+#include "tools/playtest/session.h"
+#include "tools/playtest/sight.h"
+
+namespace playtest {
+namespace {
+
+Vec2 Reach(const std::string& path) {
+  if (const auto point = FindTouchPoint(path)) return *point;
+  const NodeRef node = FindShown(path);
+  if (!node) throw Failure("no such node is shown");
+  const auto area = VisibleArea(*node);
+  if (!area) throw Failure(node->Path() + " has no rectangle on the screen");
+  throw Failure(node->Path() + " is covered by " + UiSystem::Get().Hit(area->Centre())->Path());
+}
+
+// "PATH" or "X Y"; a path is looked up when the line's turn comes.
+std::function<Vec2()> ReadPlace(Arguments& arguments) {
+  Arguments ahead = arguments;
+  ahead.Word("a path or a point");
+  if (arguments.StartsWithNumber() && !ahead.IsEmpty()) return [point = arguments.Point()] { return point; };
+  return [path = arguments.Word("a path")] { return Reach(path); };
+}
+
+Vec2 WhereIs(int finger) {
+  for (const Touch& touch : Input::Get().Touches()) {
+    if (touch.finger == finger && !touch.ended) return touch.position;
+  }
+  throw Failure(fmt::format("finger {} is not down", finger));
+}
+
+Action Tap(Arguments& arguments) {
+  return [place = ReadPlace(arguments)](Session& session) { session.Tap(place()); };
+}
+
+Action Down(Arguments& arguments) {
+  const int finger = arguments.Whole("a finger");
+  return [finger, place = ReadPlace(arguments)](Session& session) {
+    Input::Get().FingerDown(finger, place());
+    session.Step();
+  };
+}
+
+Action Move(Arguments& arguments) {
+  const int finger = arguments.Whole("a finger");
+  return [finger, place = ReadPlace(arguments)](Session& session) {
+    Input::Get().FingerMove(finger, place());
+    session.Step();
+  };
+}
+
+Action Up(Arguments& arguments) {
+  return [finger = arguments.Whole("a finger")](Session& session) {
+    Input::Get().FingerUp(finger, WhereIs(finger));
+    session.Step();
+  };
+}
+
+Action PressKey(Arguments& arguments) {
+  const auto key = static_cast<Key>(arguments.Choice("backspace enter escape left right up down e"));
+  return [key](Session& session) {
+    Input::Get().PressKey(key);
+    session.Step();
+  };
+}
+
+Action Type(Arguments& arguments) {
+  return [text = arguments.Text("a text")](Session& session) {
+    Input::Get().Type(text);
+    session.Step();
+  };
+}
+
+const bool kAdded = Commands::Add(
+    {{"tap", Tap}, {"down", Down}, {"move", Move}, {"up", Up}, {"key", PressKey}, {"type", Type}});
+
+}  // namespace
+}  // namespace playtest

@@ -1,0 +1,66 @@
+#include "tools/playtest/options.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/core/device_clock.h"
+#include "engine/core/strings.h"
+
+namespace playtest {
+namespace {
+
+std::int64_t ParseClock(const std::string& text) {
+  CalendarTime time;
+  int length = 0;
+  std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2dZ%n", &time.year, &time.month, &time.day, &time.hour,
+              &time.minute, &time.second, &length);
+  const auto seconds = length > 0 && length == std::ssize(text) ? DeviceClock::FromUtc(time) : std::nullopt;
+  if (!seconds) throw Failure(fmt::format("'{}' is not a time like 2027-03-01T09:00:00Z", text));
+  return *seconds;
+}
+
+Attribute ParseSwitch(const std::string& text) {
+  const std::size_t equals = text.find('=');
+  if (equals == text.npos) throw Failure(fmt::format("'{}' is not of the form NAME=VALUE", text));
+  return {text.substr(0, equals), text.substr(equals + 1), {std::make_shared<const std::string>("--set"), 1}};
+}
+
+}  // namespace
+
+void Options::Set(const std::string& name, const std::string& value, const std::string& baseFolder) {
+  const auto folder = [&] { return (std::filesystem::path(baseFolder) / value).string(); };
+  if (name == "--save-dir") {
+    saveFolder = folder();
+  } else if (name == "--content") {
+    if (!std::filesystem::is_directory(folder())) throw Failure("there is no folder " + folder());
+    contentFolders.insert(contentFolders.begin(), folder());
+  } else if (name == "--set") {
+    switches.push_back(ParseSwitch(value));
+  } else if (name == "--seed") {
+    seed = Arguments(value).Whole("a seed");
+  } else if (name == "--clock") {
+    clock = ParseClock(value);
+  } else {
+    const std::string line = name + ' ' + value;
+    Arguments arguments(line);
+    preparations.push_back(Preparations::Read(arguments));
+  }
+}
+
+OptionList OptionList::Read(Arguments& arguments, std::string baseFolder) {
+  OptionList list{.baseFolder = std::move(baseFolder)};
+  while (!arguments.IsEmpty()) {
+    const std::string name = arguments.Word("an option");
+    list.pairs.emplace_back(name, arguments.Word("the value of " + name));
+  }
+  // Finds the mistakes now rather than at the restart.
+  Options trial;
+  list.ApplyTo(trial);
+  return list;
+}
+
+void OptionList::ApplyTo(Options& options) const {
+  for (const auto& [name, value] : pairs) options.Set(name, value, baseFolder);
+}
+
+}  // namespace playtest

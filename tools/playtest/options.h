@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/assets/element.h"
+#include "tools/playtest/vocabulary.h"
+
+namespace playtest {
+
+// How a run of the game starts.
+struct Options {
+  static constexpr std::int64_t kDefaultClock = 1803891600;  // 2027-03-01T09:00:00Z
+
+  // Takes one option. Relative folders are taken from `baseFolder`. Throws Failure.
+  void Set(const std::string& name, const std::string& value, const std::string& baseFolder);
+
+  std::string saveFolder;                   // empty: a temporary one
+  std::vector<std::string> contentFolders;  // ahead of the shipped content
+  std::vector<Attribute> switches;          // fields of DynamicConfig
+  std::uint64_t seed = 1;
+  std::int64_t clock = kDefaultClock;
+  std::vector<Action> preparations;
+};
+
+// Options as written, in their order.
+struct OptionList {
+  // Reads "--name value" pairs up to the end of the line.
+  static OptionList Read(Arguments& arguments, std::string baseFolder);
+  void ApplyTo(Options& options) const;
+
+  std::vector<std::pair<std::string, std::string>> pairs;
+  std::string baseFolder;
+};
+
+}  // namespace playtest

@@ -1,0 +1,96 @@
+#include "tools/playtest/runner.h"
+
+#include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/device_clock.h"
+#include "tools/playtest/session.h"
+
+namespace playtest {
+namespace {
+
+class TemporaryFolder {
+ public:
+  TemporaryFolder() : path_(std::filesystem::temp_directory_path() / "tolvane-playtest-XXXXXX") {
+    if (!mkdtemp(path_.data())) throw Failure("cannot make a temporary folder");
+  }
+  ~TemporaryFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// Sets `clock` to the device clock at the run's end. A run that is to be killed does not return.
+int PlayRun(const Script& script, const Script::Run& run, const Options& options, std::int64_t& clock) {
+  std::string place = script.name + ": starting the game";
+  try {
+    Session session(options);
+    for (const Script::Line& line : run.lines) {
+      place = line.place;
+      line.action(session);
+    }
+    session.log.CheckErrors();
+    clock = DeviceClock::UtcSeconds();
+    if (run.isKilled) _exit(EXIT_SUCCESS);
+    place = script.name + ": closing the game";
+    session.Close();
+  } catch (const std::exception& error) {
+    ReportFailure(place + ": " + error.what());
+    return EXIT_FAILURE;
+  }
+  return EXIT_SUCCESS;
+}
+
+int PlayRunInOwnProcess(const Script& script, const Script::Run& run, Options& options) {
+  void* shared =
+      mmap(nullptr, sizeof options.clock, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  const pid_t child = shared != MAP_FAILED ? fork() : -1;
+  if (child < 0) throw Failure("cannot start a process");
+  auto& endClock = *static_cast<std::int64_t*>(shared);
+  if (child == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    std::exit(PlayRun(script, run, options, endClock));
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  options.clock = endClock;
+  munmap(shared, sizeof options.clock);
+  if (WIFSIGNALED(status)) throw Failure(fmt::format("the game died of signal {}", WTERMSIG(status)));
+  return WEXITSTATUS(status);
+}
+
+}  // namespace
+
+int Play(const Script& script, const OptionList& overrides) {
+  Options options;
+  script.runs.front().options.ApplyTo(options);
+  overrides.ApplyTo(options);
+  std::optional<TemporaryFolder> temporary;
+  if (options.saveFolder.empty()) options.saveFolder = temporary.emplace().Path();
+
+  for (std::size_t i = 0; i + 1 < script.runs.size(); ++i) {
+    if (PlayRunInOwnProcess(script, script.runs[i], options) != EXIT_SUCCESS) return EXIT_FAILURE;
+    options.preparations.clear();
+    script.runs[i + 1].options.ApplyTo(options);
+  }
+  // The last run stays in this process, where a debugger finds it.
+  return PlayRun(script, script.runs.back(), options, options.clock);
+}
+
+void ReportFailure(std::string_view text) {
+  std::fflush(stdout);
+  fmt::print(stderr, "FAILED {}\n", text);
+}
+
+}  // namespace playtest

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/node.h"
+#include "engine/ui/area.h"
+#include "tools/playtest/failure.h"
+
+// What a player can see and reach. A path is the end of a node's path, in whole names.
+namespace playtest {
+
+// The active nodes at that path, in the order of the scene.
+std::vector<NodeRef> ActiveNodes(std::string_view path);
+
+// Active; and on a screen canvas also neither faded out, scaled away, clipped nor off the screen.
+// It may still lie behind something else.
+bool IsShown(const Node& node);
+// The first shown node at that path, if any.
+NodeRef FindShown(std::string_view path);
+// Every shown node of the screen canvases, from the back to the front.
+std::vector<NodeRef> ShownUi();
+
+// What the screen and the clippers above leave of the node's rectangle. None if that is nothing.
+std::optional<Area> VisibleArea(const Node& node);
+// The middle of that, unless a touch there would go to something else.
+std::optional<Vec2> TouchPoint(const Node& node);
+// Of the first shown node at that path that a finger can reach, if any.
+std::optional<Vec2> FindTouchPoint(std::string_view path);
+
+}  // namespace playtest
