@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/scene/tree_copy.h"
 #include "engine/scene/world.h"
@@ -61,7 +62,9 @@ void Node::Attach(std::unique_ptr<Component> component) {
   added.RefreshRunning();
 }
 
-void Node::Destroy() { World::Get().doomed_nodes_.push_back(this); }
+void Node::Destroy() {
+  if (!std::exchange(doomed_, true)) World::Get().doomed_nodes_.push_back(this);
+}
 
 void Node::DestroyNow() {
   if (dying_) return;
@@ -88,9 +91,15 @@ void Node::SetActive(bool active) {
 }
 
 void Node::RefreshActive() {
-  std::vector<Handle<Component>> affected;
+  // Pooled nodes come through here all the time, so the list is kept. Hooks that switch other nodes
+  // stack their entries on top of ours.
+  static std::vector<Handle<Component>> affected;
+  const std::size_t first = affected.size();
   MarkActive(parent_ ? parent_->active_in_tree_ : scene_ != nullptr, affected);
-  ForEachLive(affected, &Component::RefreshRunning);
+  for (std::size_t i = first; i < affected.size(); ++i) {
+    if (Component* component = affected[i].Get()) component->RefreshRunning();
+  }
+  affected.resize(first);
 }
 
 // The whole subtree is marked before any hook runs, so that hooks see a consistent tree.
@@ -146,8 +155,9 @@ void Node::MoveTo(Node* parent, Scene* scene, Keep keep) {
     const Vec3 inherited = parent ? parent->WorldScale() : Vec3(1);
     if (inherited.x * inherited.y * inherited.z != 0) SetLocalScale(scale / inherited);
   }
-  for (const Handle<Component>& component : GetAll<Component>()) {
-    if (component && component->created_) component->Call(&Component::OnReparented);
+  // By index, as a hook may add a component.
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    if (components_[i]->created_) components_[i]->Call(&Component::OnReparented);
   }
   RefreshActive();
 }

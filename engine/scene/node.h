@@ -28,6 +28,8 @@ class Node final : public Object {
   NodeRef Clone(NodeRef parent = {}) const;
   // The node and all below it go at the end of the frame. Safe to repeat.
   void Destroy();
+  // Destroy has been called on this node itself.
+  bool IsDoomed() const { return doomed_; }
   // Its handles are stale when this returns.
   void DestroyNow();
   ~Node() override;
@@ -201,7 +203,7 @@ class Node final : public Object {
   mutable Quat world_rotation_;
   mutable std::uint32_t pose_stamp_ = 0;
   mutable bool world_is_stale_ = true;  // if set, it is set in all nodes below too
-  bool active_self_ = true, active_in_tree_ = false, dying_ = false;
+  bool active_self_ = true, active_in_tree_ = false, doomed_ = false, dying_ = false;
 };
 
 }  // namespace engine

@@ -29,6 +29,10 @@ NodePool::NodePool(NodeRef parent, std::string_view abname, std::string_view pre
   AddObserver(view_.Get());
 }
 
+void NodePool::Recycle(NodeRef node) {
+  if (node && !node->IsDoomed()) Pool::Recycle(node);
+}
+
 NodeRef NodePool::OnCreate() {
   const NodeRef node = ResourceManager::instance().Instantiate(abname_, prefab_, pool_root_);
   if (!node) return {};

@@ -30,6 +30,10 @@ class NodePool : public Pool<Node, NodeRef> {
 
   NodePool(NodeRef parent, std::string_view abname, std::string_view prefab, int cap);
 
+  using Pool::Recycle;
+  // A node that is about to be destroyed is not taken back.
+  void Recycle(NodeRef node) override;
+
   void UpdatePoolView() { Notify(0); }
 
  protected:
