@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/handle.h"
+#include "engine/math/math.h"
+#include "framework/core/config/ab_asset.h"
+#include "framework/core/pool/object_pool.h"
+#include "game/base.h"
+
+namespace tolvane {
+
+// Anything that the player lobs: it flies an arc, explodes on arrival or at its first contact, and deals
+// its damage through the level a moment later. Its model keeps it alive, so a thrower may forget it.
+class Grenade final : public PoolObject, public std::enable_shared_from_this<Grenade> {
+ public:
+  struct Blast {
+    float radius = 0, force = 0;
+    ABAsset effect;
+    float effectScale = 1;
+  };
+
+  // With a pooled model.
+  void Create(const ABAsset& res, NodeRef parent);
+  // Adopts `node` as its model.
+  void Create(NodeRef node);
+  void Show();
+  void Hide();
+  void SetExplodeInfo(Blast blast, bool isBullet);
+  void Launch(const Vec3& target, float angle);
+  void Explode();
+
+  void OnRecycle() override;
+  void OnDestroy() override;
+
+  int damage = 0;
+  bool isPercentDamage = true;   // `damage` is in 1/10000 of each victim's health
+  bool isGrenadeBullet = false;  // its kills count towards a super bullet
+  // Takes it back after the explosion; without this it is destroyed.
+  std::function<void(std::shared_ptr<Grenade>)> onRecycle;
+
+ private:
+  NodeRef obj_;
+  Blast blast_;
+  bool is_recycle_obj_ = true;  // the model came from a node pool
+  bool can_explore_ = false;
+};
+
+}  // namespace tolvane
