@@ -163,7 +163,8 @@ void Node::MoveTo(Node* parent, Scene* scene, Keep keep) {
 }
 
 NodeRef Node::Child(int index) const {
-  if (index < 0 || index >= ChildCount()) throw std::out_of_range(fmt::format("{} has no child {}", Path(), index));
+  if (index < 0 || index >= ChildCount())
+    throw std::out_of_range(fmt::format("{} has no child {}", Path(), index));
   return children_[index].get();
 }
 
@@ -186,7 +187,9 @@ void Node::SetSiblingIndex(int index) {
   from < to ? std::rotate(from, from + 1, to + 1) : std::rotate(to, from, from + 1);
 }
 
-bool Node::IsWithin(const Node& ancestor) const { return this == &ancestor || (parent_ && parent_->IsWithin(ancestor)); }
+bool Node::IsWithin(const Node& ancestor) const {
+  return this == &ancestor || (parent_ && parent_->IsWithin(ancestor));
+}
 
 Handle<Scene> Node::GetScene() const { return parent_ ? parent_->GetScene() : scene_; }
 
@@ -195,7 +198,9 @@ std::string Node::Path() const { return parent_ ? parent_->Path() + '/' + name :
 NodeRef Node::Find(std::string_view path) const {
   const auto slash = path.find('/');
   const std::string_view first = path.substr(0, slash);
-  const auto rest = [&](Node* node) { return !node || slash == path.npos ? NodeRef(node) : node->Find(path.substr(slash + 1)); };
+  const auto rest = [&](Node* node) {
+    return !node || slash == path.npos ? NodeRef(node) : node->Find(path.substr(slash + 1));
+  };
   if (first.empty() || first == ".") return rest(const_cast<Node*>(this));
   if (first == "..") return rest(parent_);
   for (const auto& child : children_) {

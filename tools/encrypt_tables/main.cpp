@@ -12,7 +12,8 @@
 namespace {
 
 void EncryptTable(const std::filesystem::path& source, const std::filesystem::path& target) {
-  const std::string text = vantrobe::EncryptUtil::Encrypt(vantrobe::ReadWholeFile(source), engine::kBuildSettings.tableKey, engine::kBuildSettings.tableIv);
+  const std::string text = vantrobe::EncryptUtil::Encrypt(
+      vantrobe::ReadWholeFile(source), engine::kBuildSettings.tableKey, engine::kBuildSettings.tableIv);
   std::filesystem::create_directories(std::filesystem::absolute(target).parent_path());
   std::ofstream file(target, std::ios::binary);
   if (!(file << text << std::flush)) throw std::runtime_error("cannot write " + target.string());

@@ -55,8 +55,9 @@ class ArchiveTest : public EngineTest {
 };
 
 TEST_F(ArchiveTest, TheStoredFormAgreesWithTheOpensslCommand) {
-  const std::string cipher = "enc -aes-128-cbc -nopad -a -A -K " + Utils::BytesToString(Base64Decode(kBuildSettings.preferenceKey)) +
-                             " -iv " + Utils::BytesToString(Base64Decode(kBuildSettings.preferenceIv));
+  const std::string cipher = "enc -aes-128-cbc -nopad -a -A -K " +
+                             Utils::BytesToString(Base64Decode(kBuildSettings.preferenceKey)) + " -iv " +
+                             Utils::BytesToString(Base64Decode(kBuildSettings.preferenceIv));
   const std::string entry = Openssl("md5 -r", "tolvane_archive").substr(0, 32);
   for (const std::string text : {"exactly 16 bytes", "seventeen bytes..", "金币"}) {
     std::string filled = text;
@@ -110,13 +111,15 @@ TEST_F(ArchiveTest, ARecordOfAnotherBuildChangesOnlyTheFieldsItNames) {
   EncryptPrefs::SetString(kKey, R"({"later":[1],"active":{"id":8},"stamp":5})");
   Record record;
   record.Load();
-  EXPECT_EQ(ToJson(record), R"({"level":1,"stamp":5,"isOn":true,"name":"","active":{"id":8,"heat":0},"guns":[]})");
+  EXPECT_EQ(ToJson(record),
+            R"({"level":1,"stamp":5,"isOn":true,"name":"","active":{"id":8,"heat":0},"guns":[]})");
 }
 
 TEST_F(ArchiveTest, ADamagedRecordIsKeptAndThePlayerStartsClean) {
   std::vector<std::string> damaged = {"not base64!", "AAAA", "AAAAAAAAAAAAAAAAAAAAAA==", ""};
-  for (const char* json : {R"({"level":9,"stamp":)", R"({"level":9,"name":3})", R"({"level":9,"guns":[null]})",
-                           R"({"level":4294967297})", R"({"level":9,"guns":[{"heat":1e99}]})", "[]"}) {
+  for (const char* json :
+       {R"({"level":9,"stamp":)", R"({"level":9,"name":3})", R"({"level":9,"guns":[null]})",
+        R"({"level":4294967297})", R"({"level":9,"guns":[{"heat":1e99}]})", "[]"}) {
     damaged.push_back(EncryptUtil::Encrypt(json, kBuildSettings.preferenceKey, kBuildSettings.preferenceIv));
   }
 

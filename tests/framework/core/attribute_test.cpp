@@ -16,8 +16,11 @@ TEST_F(AttributeTest, WholeStatsTruncateInSinglePrecision) {
     int base, flat;
     float percent;
     int expected;
-  } cases[] = {{ADD_FIRST, 10, 0, 0.25f, 12},    {ADD_FIRST, -10, 0, 0.25f, -12},     {ADD_FIRST, 100, 0, 0.05f, 104},
-               {ADD_FIRST, 100, 20, 0.1f, 132}, {PERCENT_FIRST, 100, 20, 0.1f, 130}};
+  } cases[] = {{ADD_FIRST, 10, 0, 0.25f, 12},
+               {ADD_FIRST, -10, 0, 0.25f, -12},
+               {ADD_FIRST, 100, 0, 0.05f, 104},
+               {ADD_FIRST, 100, 20, 0.1f, 132},
+               {PERCENT_FIRST, 100, 20, 0.1f, 130}};
   for (const auto& [sequence, base, flat, percent, expected] : cases) {
     IntAttribute stat(base, sequence);
     EXPECT_EQ(stat.value(), base);
@@ -28,7 +31,8 @@ TEST_F(AttributeTest, WholeStatsTruncateInSinglePrecision) {
 }
 
 TEST_F(AttributeTest, PercentsRoundToEvenAndComeBackExactly) {
-  for (const auto& [given, steps] : {std::pair{0.00005f, 0}, {0.00025f, 2}, {0.00035f, 3}, {0.00075f, 8}, {-0.00025f, -2}}) {
+  for (const auto& [given, steps] :
+       {std::pair{0.00005f, 0}, {0.00025f, 2}, {0.00035f, 3}, {0.00075f, 8}, {-0.00025f, -2}}) {
     EXPECT_EQ(ReliableFloat(given).value(), static_cast<float>(steps) / ReliableFloat::scale) << given;
   }
 

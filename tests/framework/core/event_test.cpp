@@ -29,7 +29,9 @@ TEST_F(EventTest, AFailureEndsOnlyItsOwnDelivery) {
 
 TEST_F(EventTest, ANameKeepsOneCallbackTypeUntilItIsEmptied) {
   const auto plain = bus.Subscribe("e", this, &EventTest::A);
-  const auto texts = [&](std::string_view text, int count) { trace += std::string(text) + std::to_string(count); };
+  const auto texts = [&](std::string_view text, int count) {
+    trace += std::string(text) + std::to_string(count);
+  };
   bus.Unsubscribe(bus.Subscribe("e", texts));
   EXPECT_TRUE(TakeError("can't combine two deferent delegate!  source "));
   bus.Publish("e", "x", 1);

@@ -36,7 +36,9 @@ class PoolTest : public EngineTest {
     item->trace = &trace;
     return item;
   }
-  std::tuple<int, int, int> Counts() const { return {pool.exist_count(), pool.not_recycle_count(), pool.pool_size()}; }
+  std::tuple<int, int, int> Counts() const {
+    return {pool.exist_count(), pool.not_recycle_count(), pool.pool_size()};
+  }
 
   ObjectPool<Item> pool{2};
   std::string trace;

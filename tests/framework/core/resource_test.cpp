@@ -14,7 +14,8 @@ class ResourceTest : public EngineTest {
  protected:
   ResourceTest() {
     ResourceManager::instance().Init(std::make_shared<ResourceLoader>());
-    WriteContent("Scenes/Yard.xml", R"(<Node><Node name="Wall"/><Node name="Secret" active="false"/></Node>)");
+    WriteContent("Scenes/Yard.xml",
+                 R"(<Node><Node name="Wall"/><Node name="Secret" active="false"/></Node>)");
     WriteContent("Things/Crate.xml", R"(<Node pos="5 0 0" rot="0 90 0" scale="2"/>)");
   }
 
@@ -123,7 +124,8 @@ TEST_F(ResourceTest, VersionsCompareByNumbers) {
 
 TEST_F(ResourceTest, AClipLengthComesFromTheFirstMatch) {
   const auto animator = Spawn(R"(<Node name="Arms"><Animator><clips>
-      <Clip name="ReloadLong" length="2"/><Clip name="Reload" length="1"/></clips></Animator></Node>)")->Get<Animator>();
+      <Clip name="ReloadLong" length="2"/><Clip name="Reload" length="1"/></clips></Animator></Node>)")
+                            ->Get<Animator>();
   EXPECT_EQ(KorvelUtils::GetAnimLength(animator, "Reload", 9), 2);
   EXPECT_EQ(KorvelUtils::GetAnimationClipLength(animator, "Reload"), 1);
   EXPECT_EQ(KorvelUtils::GetAnimLength(animator, "Fire", 9), 9);

@@ -11,13 +11,15 @@ namespace {
 class StateMachineTest : public engine::EngineTest {
  protected:
   // Entering, ticking and leaving the state "a" are traced as "+a", ".a" and "-a".
-  void AddTraced(const std::string& id, std::function<void()> afterEnter = [] {}) {
+  void AddTraced(
+      const std::string& id, std::function<void()> afterEnter = [] {}) {
     const auto note = [this](const char* mark) { trace += mark + fsm.curStateID(); };
     const auto enter = [=] {
       note("+");
       afterEnter();
     };
-    fsm.AddState(std::make_shared<InnerState>(id, enter, [=] { note("."); }, [=] { note("-"); }));
+    fsm.AddState(std::make_shared<InnerState>(
+        id, enter, [=] { note("."); }, [=] { note("-"); }));
   }
 
   StateMachine fsm;

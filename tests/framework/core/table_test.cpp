@@ -61,7 +61,8 @@ TEST_F(TableTest, ReadsEveryKindOfColumn) {
   ASSERT_EQ(IDs(), (std::vector{9, 2}));
 
   const SampleRow& full = *rows.GetData(9);
-  EXPECT_EQ(std::tie(full.Name, full.IsOn, full.Rate, full.Kind), std::tuple(" Cave ", false, 2.5f, SampleKind::kBoss));
+  EXPECT_EQ(std::tie(full.Name, full.IsOn, full.Rate, full.Kind),
+            std::tuple(" Cave ", false, 2.5f, SampleKind::kBoss));
   EXPECT_EQ(full.Waves, (std::vector{3, 1}));
   EXPECT_EQ(full.Tags, (std::vector<std::string>{"a", "", "b"}));
   EXPECT_EQ(full.Params, (ParamMap{{"z", "1"}, {"a", "15%"}}));
@@ -86,7 +87,9 @@ TEST_F(TableTest, ABadLineEndsTheTableAndKeepsTheRowsAbove) {
       {"ID\n\n4\n99999999999", {4}, "convert filed ID from value 99999999999 failed!"},
       {"ID|Rate\n|\n1|1\n\n3|1", {1}, "row:3 has 1 cells for 2 columns"},
       {"ID\n\n7\n7\n8", {7}, "duplicate ID 7! row:3"},
-      {"ID|Waves\n|x&ParseFunc=ParseIntList\n1|1\n2|1*", {1}, "invoke ParseIntList failed! row:3 col: 1 value: 1* \n"},
+      {"ID|Waves\n|x&ParseFunc=ParseIntList\n1|1\n2|1*",
+       {1},
+       "invoke ParseIntList failed! row:3 col: 1 value: 1* \n"},
       {"ID|Rate\n|x&ParseFunc=ParseIntList\n1|1", {}, "invoke ParseIntList failed! row:2"},
       {"ID|Params\n|x&ParseFunc=ParseMapVariables\n1|a=1,a=2", {}, "invoke ParseMapVariables failed!"},
       {"ID|Waves\n|ParseFunc=ParseIntList\n1|1", {}, "convert filed Waves from value 1 failed!"},
@@ -118,7 +121,8 @@ TEST_F(TableTest, AMissingTableLeavesTheParserEmpty) {
 
 TEST_F(TableTest, DecryptsWholeTablesAndRejectsDamagedOnes) {
   ConfigLoader::SetEncrypt(true, kBuildSettings.tableKey, kBuildSettings.tableIv);
-  const std::string good = EncryptUtil::Encrypt("ID\nint\n1\n2\n", kBuildSettings.tableKey, kBuildSettings.tableIv);
+  const std::string good =
+      EncryptUtil::Encrypt("ID\nint\n1\n2\n", kBuildSettings.tableKey, kBuildSettings.tableIv);
   Load(rows, good);
   EXPECT_EQ(IDs(), (std::vector{1, 2}));
   for (const std::string& damaged : {std::string("ID\n#\n1"), good.substr(4)}) {
@@ -158,15 +162,18 @@ TEST_F(TableTest, ABadSettingLosesOnlyItself) {
   parser.SetColumn(1, 3, 4);
   parser.AddFunction("ParseIntList", [](std::string_view cell) { return ConfigUtils::ParseIntList(cell); });
   parser.AddFunction("ParsePairStruct", [&](const std::string& a, const std::string& b) { pair = a + b; });
-  Load(parser,
-       "# comment\nignored\n\n|LIMIT|||many\n|LIMIT||\n|NOBODY|||1\n|NOBODY||ParseIntList|1\n|TYPES||Guess|1\n"
-       "|OtherList|||1\n|PairStruct|||a\n|PairStruct|||a|b\n|TYPES||ParseIntList|1*2\n|IS_ON|||\n|SPEED|||0.5\n"
-       "|SPEED\n|SPEED|||9\n");
-  for (const char* error :
-       {"converter filed LIMIT from value many failed! detail:", "config struct which not find property NOBODY",
-        "converter filed NOBODY from func ParseIntList failed! detail:",
-        "ConvertWithFunc failed! not find parse function Guess with key TYPES",
-        "struct which not find parser ParseOtherList", "invoke ParsePairStruct failed! row:", "parse T failed!"}) {
+  Load(
+      parser,
+      "# comment\nignored\n\n|LIMIT|||many\n|LIMIT||\n|NOBODY|||1\n|NOBODY||ParseIntList|1\n|TYPES||Guess|1\n"
+      "|OtherList|||1\n|PairStruct|||a\n|PairStruct|||a|b\n|TYPES||ParseIntList|1*2\n|IS_ON|||\n|SPEED|||0."
+      "5\n"
+      "|SPEED\n|SPEED|||9\n");
+  for (const char* error : {"converter filed LIMIT from value many failed! detail:",
+                            "config struct which not find property NOBODY",
+                            "converter filed NOBODY from func ParseIntList failed! detail:",
+                            "ConvertWithFunc failed! not find parse function Guess with key TYPES",
+                            "struct which not find parser ParseOtherList",
+                            "invoke ParsePairStruct failed! row:", "parse T failed!"}) {
     EXPECT_TRUE(TakeError(error)) << error;
   }
   EXPECT_EQ(std::tie(Tuning::LIMIT, Tuning::IS_ON, tuning.SPEED, pair), std::tuple(3, true, 0.5f, "ab"));
@@ -191,7 +198,8 @@ TEST_F(TableTest, AParameterSetsOnlyOneOfTheTwoBonuses) {
 }
 
 TEST_F(TableTest, VectorsAndListItemsReportBadInput) {
-  EXPECT_EQ(ConfigUtils::ParseVector3List("1,2,3;4,5;6,x,8", ';', ','), (std::vector<Vec3>{{1, 2, 3}, {0, 0, 0}, {6, 0, 0}}));
+  EXPECT_EQ(ConfigUtils::ParseVector3List("1,2,3;4,5;6,x,8", ';', ','),
+            (std::vector<Vec3>{{1, 2, 3}, {0, 0, 0}, {6, 0, 0}}));
   EXPECT_TRUE(TakeError("parse vector3 from data \"6,x,8\" failed!"));
 
   std::vector<int> list;

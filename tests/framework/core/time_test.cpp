@@ -50,7 +50,8 @@ TEST_F(TimeTest, InstantsSurviveSummerTimeAndTheSavedForm) {
 }
 
 TEST_F(TimeTest, CountdownsFindTheNextAndTheLastOccurrence) {
-  const std::tuple<int, int, const char*> cases[] = {{4, 0, "01:30:00"}, {5, 10, "00:20:00"}, {5, 30, "00:00:00"}, {5, 40, "23:50:00"}};
+  const std::tuple<int, int, const char*> cases[] = {
+      {4, 0, "01:30:00"}, {5, 10, "00:20:00"}, {5, 30, "00:00:00"}, {5, 40, "23:50:00"}};
   for (const auto& [hour, minute, left] : cases) {
     SetNow({2024, 2, 29, hour, minute});
     EXPECT_EQ(TimeHelper::GetLeftTimes(5, 30, 0), left);
@@ -107,10 +108,11 @@ TEST_F(TimeTest, AWorldCountdownReportsChangesThenCompletes) {
 
 TEST_F(TimeTest, VibrationIsLimitedByGameTime) {
   std::vector<JavaArguments> calls;
-  DesktopHost::Get().java.Define(AndroidPlatform::MSG_HELPER_CLASS_NAME, "SetVibrator", [&](const JavaArguments& arguments) {
-    calls.push_back(arguments);
-    return JavaValue();
-  });
+  DesktopHost::Get().java.Define(AndroidPlatform::MSG_HELPER_CLASS_NAME, "SetVibrator",
+                                 [&](const JavaArguments& arguments) {
+                                   calls.push_back(arguments);
+                                   return JavaValue();
+                                 });
   Platform& platform = Platform::instance();
   platform.Vibrate();
   Step(2);

@@ -30,7 +30,8 @@ TEST_F(UtilsTest, BoundsMayComeInEitherOrder) {
 }
 
 TEST_F(UtilsTest, WritesSizesAndPaddedNumbers) {
-  for (const auto& [size, text] : {std::pair{1023, "1023B"}, {1280, "1.2K"}, {1536, "1.5K"}, {2 << 20, "2M"}}) {
+  for (const auto& [size, text] :
+       {std::pair{1023, "1023B"}, {1280, "1.2K"}, {1536, "1.5K"}, {2 << 20, "2M"}}) {
     EXPECT_EQ(FormatUtil::FormatSize(size), text);
   }
   EXPECT_EQ(FormatUtil::FormatSize(2 << 20, "K"), "2048K");
