@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <set>
 
+#include "engine/core/guard.h"
 #include "engine/core/log.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/template.h"
+#include "tools/content_check/content_check.h"
 #include "tools/preview/photographer.h"
 #include "tools/preview/stage.h"
 
@@ -21,6 +23,10 @@ constexpr int kWidestSheet = 1980;
 
 void CheckContent(const Options& options) {
   const Engine engine(SettingsFor(options));
+  tolvane::LoadTables();
+  for (const auto check : {tolvane::CheckTableAssets, tolvane::CheckTables}) {
+    for (const std::string& problem : check()) Log::Error(problem);
+  }
   Assets::Get().CheckAll();
   for (const std::string& path : Assets::Get().List(Template::kExtension)) {
     const Asset<Template> source = Assets::Load<Template>(path);
@@ -66,10 +72,13 @@ void DrawSheet(const Options& options) {
   std::vector<Bitmap> pictures;
   int columns = 1;
   for (const std::string& path : paths) {
-    const Series series = Photograph(path, options, paths.size() > 1, display);
-    pictures.insert(pictures.end(), series.pictures.begin(), series.pictures.end());
-    columns = series.columns;
+    Guard("drawing " + path, [&] {
+      const Series series = Photograph(path, options, paths.size() > 1, display);
+      pictures.insert(pictures.end(), series.pictures.begin(), series.pictures.end());
+      columns = series.columns;
+    });
   }
+  if (pictures.empty()) return;
   const int fitting = std::max(kWidestSheet / pictures.front().width, 1);
   columns = columns > fitting ? fitting : fitting / columns * columns;
   LayOut(pictures, options.columns.value_or(columns)).SavePng(options.output);

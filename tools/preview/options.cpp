@@ -22,6 +22,7 @@ A TEMPLATE is a template or a mesh ("Props/Barrel"), or a folder of templates ("
   --fov DEGREES      --zoom FACTOR      --size WIDTH,HEIGHT (of one picture)      --columns N
   --with TEMPLATE@X,Y,Z,YAW   also place this; may be repeated
   --show PATH        --hide PATH        switch a node, by path or name; may be repeated
+  --language KEY     of the texts: en, zh
   --background #RGB  --quality 0..4     --content DIR (its files take the place of the shipped ones)
 )";
 
@@ -73,6 +74,8 @@ void Set(Options& options, const std::string& name, const std::string& value) {
     options.columns = ReadCount(value);
   } else if (name == "--background") {
     options.background = Read<Color>(value);
+  } else if (name == "--language") {
+    options.language = value;
   } else if (name == "--quality") {
     options.quality = Read<int>(value);
   } else {

@@ -24,6 +24,7 @@ struct Options {
   bool check = false;
   std::vector<std::string> templates, contentFolders, shown, hidden, clips;
   std::string output;
+  std::string language = "en";
   std::vector<engine::Vec2> views;  // yaw, pitch
   std::vector<Extra> extras;
   std::optional<engine::Vec2> size;

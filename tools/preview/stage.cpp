@@ -9,6 +9,9 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
+#include "framework/presentation/sound/audio_player.h"
+#include "game/core/localization/localization.h"
+#include "tools/content_check/content_check.h"
 
 namespace preview {
 
@@ -38,6 +41,21 @@ NodeRef Make(const std::string& path, NodeRef parent) {
   return node;
 }
 
+// The game's single instances outlive each stage's engine, so they are filled only once.
+void LoadTexts(const std::string& language) {
+  tolvane::Localization& texts = tolvane::Localization::instance();
+  if (texts.activeLanguage()) return;
+  tolvane::LoadTables();
+  if (texts.languages.empty()) texts.LoadLanguages("LanguageConfig");
+  texts.ChangeLanguage(language);
+}
+
+// No game is running to play sounds or to answer clip events.
+void Silence(const Node& root) {
+  for (const auto& player : root.GetAllInTree<vantrobe::AudioPlayer>()) player->SetEnabled(false);
+  for (const auto& driver : root.GetAllInTree<ClipDriver>()) driver->muteEvents = true;
+}
+
 }  // namespace
 
 EngineSettings SettingsFor(const Options& options) {
@@ -49,14 +67,13 @@ EngineSettings SettingsFor(const Options& options) {
 Stage::Stage(const std::string& path, const Options& options)
     : engine_(SettingsFor(options)), kind_(KindOf(path)) {
   if (options.quality) Renderer::Get().SetQuality(*options.quality);
-  NodeRef parent;
-  if (IsOnCanvas()) {
-    parent = Node::Create("Canvas");
-    parent->Add<Canvas>();
-  }
+  if (IsOnCanvas()) LoadTexts(options.language);
+  // Hidden until it is complete, so that nothing starts before it is silenced.
+  const NodeRef parent = Node::Create("Canvas");
+  parent->SetActive(false);
+  if (IsOnCanvas()) parent->Add<Canvas>();
   subject_ = Make(path, parent);
   subject_->SetActive(true);
-  if (IsOnCanvas() && subject_->Get<Canvas>()) subject_->SetLocalScale(Vec3(1));
   for (const Options::Extra& extra : options.extras) {
     const NodeRef node = Make(extra.path, parent);
     node->SetLocalPosition(Vec3(extra.place));
@@ -64,6 +81,8 @@ Stage::Stage(const std::string& path, const Options& options)
   }
   Switch(options.shown, true);
   Switch(options.hidden, false);
+  Silence(*parent);
+  parent->SetActive(true);
 
   for (Camera* own : Renderer::Get().CamerasByDepth()) own->SetEnabled(false);
   camera_ = Node::Create("PreviewCamera")->Add<Camera>();
