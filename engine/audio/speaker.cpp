@@ -66,9 +66,10 @@ void Speaker::Sound(Take& take, const AudioSource& source) {
 
   const auto patience = take.isNew ? kSynthesisPatience : std::chrono::milliseconds(0);
   if (source.playing_->Samples().wait_for(patience) != std::future_status::ready) return;
-  const float delay = source.position_ - take.startPosition;
-  const float position = delay >= 0 && delay < kForgivenDelay ? take.startPosition : source.position_;
-  take.voice = device_->Start(source.playing_, position, source.loop);
+  // A loop has no end to be on time for.
+  const bool mayStartLate = source.loop || source.position_ - take.startPosition < kForgivenDelay;
+  take.voice =
+      device_->Start(source.playing_, mayStartLate ? take.startPosition : source.position_, source.loop);
 }
 
 }  // namespace engine

@@ -40,10 +40,12 @@ void Options::Set(const std::string& name, const std::string& value, const std::
     seed = Arguments(value).Whole("a seed");
   } else if (name == "--clock") {
     clock = ParseClock(value);
-  } else {
+  } else if (Preparations::Has(name)) {
     const std::string line = name + ' ' + value;
     Arguments arguments(line);
     preparations.push_back(Preparations::Read(arguments));
+  } else {
+    throw Failure("there is no option " + name);
   }
 }
 

@@ -45,8 +45,8 @@ int FramesIn(float seconds) { return static_cast<int>(std::lround(seconds / Sess
 
 Session::Session(const Options& options)
     : random(options.seed + kPlayerSeedOffset), engine_(SettingsFor(options)) {
-  for (const Action& prepare : options.preparations) prepare(*this);
   Boot(options.switches);
+  for (const Action& prepare : options.preparations) prepare(*this);
 }
 
 Session::~Session() = default;

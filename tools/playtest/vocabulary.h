@@ -34,6 +34,8 @@ class Vocabulary {
     return true;
   }
 
+  static bool Has(const std::string& word) { return Words().contains(word); }
+
   // Takes a word, and then what that word's reader takes.
   static Meaning Read(Arguments& arguments) {
     const std::string word = arguments.Word("a word");
@@ -56,7 +58,7 @@ using Commands = Vocabulary<Action, struct CommandKind>;
 using Conditions = Vocabulary<Condition, struct ConditionKind>;
 // After `print`.
 using Reports = Vocabulary<Action, struct ReportKind>;
-// Options such as "--record". They act once the engine runs and before the boot scene is loaded, and a
+// Options such as "--record". They act once the boot scene is loaded and before its first frame, and a
 // restart does not repeat them.
 using Preparations = Vocabulary<Action, struct PreparationKind>;
 
