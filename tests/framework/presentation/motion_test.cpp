@@ -6,6 +6,7 @@
 #include "framework/presentation/motion/parapola_launcher.h"
 #include "framework/presentation/motion/recent_speed_analyser.h"
 #include "framework/presentation/motion/stop_checker.h"
+#include "engine/core/time.h"
 #include "tests/support/engine_test.h"
 
 namespace vantrobe {

@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "framework/presentation/screen/fps_drawer.h"
 #include "framework/presentation/screen/korvel_thread.h"
+#include "engine/core/time.h"
 #include "tests/support/engine_test.h"
 
 namespace vantrobe {

@@ -7,6 +7,7 @@
 #include "framework/presentation/sound/audio_group.h"
 #include "framework/presentation/sound/audio_source_pool.h"
 #include "framework/presentation/sound/audio_system.h"
+#include "engine/core/time.h"
 #include "tests/support/engine_test.h"
 
 namespace vantrobe {
