@@ -16,6 +16,8 @@ set(CMAKE_CXX_FLAGS_SANITIZE
 
 # The damage formulas depend on plain 32-bit rounding, so no fused multiply-add.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off)
+# This one takes a source file that is included in a unit for a header.
+add_compile_options(-Wno-subobject-linkage)
 add_compile_definitions(GLM_FORCE_LEFT_HANDED GLM_FORCE_CTOR_INIT)
 
 find_program(CCACHE ccache)
