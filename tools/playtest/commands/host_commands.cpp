@@ -69,15 +69,16 @@ Condition Called(Arguments& arguments) {
   };
 }
 
-const bool kAdded = Commands::Add({{"host", HostSettings::Read}}) && Conditions::Add({{"called", Called}}) &&
-                    HostSettings::Add({{"store", ScriptStore},
-                                       {"purchase", ScriptPurchases},
-                                       {"video", ScriptVideos},
-                                       {"ads", ScriptAds},
-                                       {"analytics", ScriptAnalytics},
-                                       {"language", SetLanguage},
-                                       {"safe-area", SetSafeArea},
-                                       {"message", SendMessage}});
+const bool kHostCommandsAdded = Commands::Add({{"host", HostSettings::Read}}) &&
+                                Conditions::Add({{"called", Called}}) &&
+                                HostSettings::Add({{"store", ScriptStore},
+                                                   {"purchase", ScriptPurchases},
+                                                   {"video", ScriptVideos},
+                                                   {"ads", ScriptAds},
+                                                   {"analytics", ScriptAnalytics},
+                                                   {"language", SetLanguage},
+                                                   {"safe-area", SetSafeArea},
+                                                   {"message", SendMessage}});
 
 }  // namespace
 }  // namespace playtest

@@ -31,8 +31,9 @@ Condition LoggedNext(Arguments& arguments) {
   };
 }
 
-const bool kAdded = Commands::Add({{"allow", Allow}}) &&
-                    Conditions::Add({{"log", Logged}, {"log-count", LoggedTimes}, {"next-log", LoggedNext}});
+const bool kLogCommandsAdded =
+    Commands::Add({{"allow", Allow}}) &&
+    Conditions::Add({{"log", Logged}, {"log-count", LoggedTimes}, {"next-log", LoggedNext}});
 
 }  // namespace
 }  // namespace playtest

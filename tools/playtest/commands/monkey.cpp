@@ -79,7 +79,7 @@ Action Monkey(Arguments& arguments) {
   };
 }
 
-const bool kAdded = Commands::Add({{"monkey", Monkey}});
+const bool kMonkeyAdded = Commands::Add({{"monkey", Monkey}});
 
 }  // namespace
 }  // namespace playtest

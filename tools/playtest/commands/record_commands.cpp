@@ -70,8 +70,9 @@ Action PrintRecord(Arguments&) {
   };
 }
 
-const bool kAdded = Preparations::Add({{"--record", StartFromRecord}}) &&
-                    Conditions::Add({{"record", RecordHolds}}) && Reports::Add({{"record", PrintRecord}});
+const bool kRecordCommandsAdded = Preparations::Add({{"--record", StartFromRecord}}) &&
+                                  Conditions::Add({{"record", RecordHolds}}) &&
+                                  Reports::Add({{"record", PrintRecord}});
 
 }  // namespace
 }  // namespace playtest

@@ -104,13 +104,13 @@ Action Shot(Arguments& arguments) {
   };
 }
 
-const bool kAdded = Commands::Add({{"print", Reports::Read}, {"shot", Shot}}) &&
-                    Reports::Add({{"ui", PrintUi}}) &&
-                    Conditions::Add({{"shown", Shown},
-                                     {"hidden", Hidden},
-                                     {"reachable", Reachable},
-                                     {"text", Reads},
-                                     {"legible", Legible}});
+const bool kScreenCommandsAdded = Commands::Add({{"print", Reports::Read}, {"shot", Shot}}) &&
+                                  Reports::Add({{"ui", PrintUi}}) &&
+                                  Conditions::Add({{"shown", Shown},
+                                                   {"hidden", Hidden},
+                                                   {"reachable", Reachable},
+                                                   {"text", Reads},
+                                                   {"legible", Legible}});
 
 }  // namespace
 }  // namespace playtest

@@ -42,7 +42,7 @@ Action Focus(Arguments& arguments) {
   return [hasFocus = arguments.Choice("off on") == 1](Session& session) { session.SetFocus(hasFocus); };
 }
 
-const bool kAdded =
+const bool kTimeCommandsAdded =
     Commands::Add(
         {{"wait", Wait}, {"until", Until}, {"expect", Expect}, {"clock", ShiftClock}, {"focus", Focus}}) &&
     Conditions::Add({{"not", Not}});

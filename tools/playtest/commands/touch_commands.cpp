@@ -74,7 +74,7 @@ Action Type(Arguments& arguments) {
   };
 }
 
-const bool kAdded = Commands::Add(
+const bool kTouchCommandsAdded = Commands::Add(
     {{"tap", Tap}, {"down", Down}, {"move", Move}, {"up", Up}, {"key", PressKey}, {"type", Type}});
 
 }  // namespace
