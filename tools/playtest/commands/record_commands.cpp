@@ -10,9 +10,9 @@
 namespace playtest {
 namespace {
 
-using Json = nlohmann::json;
+using SortedJson = nlohmann::json;
 
-void SaveFirstRunWith(const Json& members) {
+void SaveFirstRunWith(const SortedJson& members) {
   // A first run's guns and guides come from the tables. Start-up reads them again, and reports on them then.
   ResourceManager::instance().Init(std::make_shared<ResourceLoader>());
   ConfigManager::ParseConfig();
@@ -20,7 +20,7 @@ void SaveFirstRunWith(const Json& members) {
   record.Delete();
   record.Load();
 
-  const Json firstRun = Json::parse(ToJson(record));
+  const SortedJson firstRun = SortedJson::parse(ToJson(record));
   for (const auto& [name, value] : members.items()) {
     if (!firstRun.contains(name)) throw Failure("the save record has no member '" + name + "'");
   }
@@ -29,7 +29,7 @@ void SaveFirstRunWith(const Json& members) {
 }
 
 Action StartFromRecord(Arguments& arguments) {
-  const Json members = Json::parse(arguments.Raw("a JSON object"));
+  const SortedJson members = SortedJson::parse(arguments.Raw("a JSON object"));
   if (!members.is_object()) throw Failure("--record needs a JSON object");
   return [members](Session&) {
     // Scripts that count log lines must see only the game's own. A failure ends the session.
@@ -45,19 +45,19 @@ std::optional<std::string> RecordText() {
 }
 
 // "activeGun.level" or "talents.0.id".
-Json::json_pointer ReadMember(Arguments& arguments) {
+SortedJson::json_pointer ReadMember(Arguments& arguments) {
   std::string path = '/' + arguments.Word("a member");
   std::ranges::replace(path, '.', '/');
-  return Json::json_pointer(path);
+  return SortedJson::json_pointer(path);
 }
 
 Condition RecordHolds(Arguments& arguments) {
-  const Json::json_pointer member = ReadMember(arguments);
-  const Json wanted = Json::parse(arguments.Raw("a JSON value"));
+  const SortedJson::json_pointer member = ReadMember(arguments);
+  const SortedJson wanted = SortedJson::parse(arguments.Raw("a JSON value"));
   return [member, wanted](Session&) {
     const auto text = RecordText();
     if (!text) return Verdict{false, "the record is not loaded yet"};
-    const Json record = Json::parse(*text);
+    const SortedJson record = SortedJson::parse(*text);
     if (!record.contains(member)) return Verdict{false, "the record has no such member"};
     return Verdict{record.at(member) == wanted, "it is " + record.at(member).dump()};
   };
