@@ -77,7 +77,7 @@ void Animator::Advance(float seconds) {
     const float clipSpeed = ClipSpeed();
     if (!(clipSpeed > 0) || !playhead_.MoveToNextStop(seconds, clipSpeed, NextExitTime())) return;
 
-    const bool isSameClip = playhead_.RaiseDueEvents(*this, muteEvents);
+    const bool isSameClip = playhead_.RaiseDueEvents(*this);
     if (!IsRunning() || paused || speed <= 0) return;
     if (!isSameClip || TakeRule() || !playhead_.IsAtEnd()) continue;
     if (!playhead_.clip()->loops) return;

@@ -32,8 +32,6 @@ class ClipDriver : public Component {
 
   Asset<AnimationSet> clips;
   Clock clock = Clock::Game;
-  // Clips play on, but the events that they pass are lost.
-  bool muteEvents = false;
 
  protected:
   void OnCreated() override;

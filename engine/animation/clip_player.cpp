@@ -55,7 +55,7 @@ void ClipPlayer::Step(float seconds) {
     const bool isAtStop = playhead_.MoveToNextStop(seconds, 1);
     // Before the events, so that what a listener changes at the clip's end is not overwritten.
     ShowPose();
-    if (!isAtStop || !IsPlaying() || !playhead_.RaiseDueEvents(*this, muteEvents)) return;
+    if (!isAtStop || !IsPlaying() || !playhead_.RaiseDueEvents(*this)) return;
     if (!playhead_.IsAtEnd()) continue;
     if (!playhead_.clip()->loops) return Stop();
     playhead_.Rewind();

@@ -51,12 +51,11 @@ bool Playhead::MoveToNextStop(float& seconds, float speed, float limit) {
   return true;
 }
 
-bool Playhead::RaiseDueEvents(Component& owner, const bool& isMuted) {
+bool Playhead::RaiseDueEvents(Component& owner) {
   const auto clip = clip_;
   const std::uint32_t start = starts_;
   while (start == starts_ && next_event_ < clip->events.size() && clip->events[next_event_].time <= time_) {
-    const ClipEvent& event = clip->events[next_event_++];
-    if (!isMuted) Tell(owner.node(), event);
+    Tell(owner.node(), clip->events[next_event_++]);
   }
   return start == starts_;
 }

@@ -23,7 +23,7 @@ class Playhead {
   // `speed` is above 0. Returns whether it came to such a stop.
   bool MoveToNextStop(float& seconds, float speed, float limit = 1);
   // Tells the listeners on `owner`'s node. False when one of them has stopped or restarted the playhead.
-  bool RaiseDueEvents(Component& owner, const bool& isMuted);
+  bool RaiseDueEvents(Component& owner);
 
   // Null when stopped.
   const AnimationClip* clip() const { return clip_.get(); }

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
 #include "engine/scene/define_component.h"
+#include "engine/ui/rect.h"
 #include "tests/support/engine_test.h"
 
 namespace engine {
@@ -189,6 +190,18 @@ TEST_F(AnimationTest, AnAddedEndEventFiresOnceOnTheLastFrameOfThatPlayerOnly) {
   Wait(1);
   EXPECT_EQ(recorder->heard, "loaded Hide ");
   EXPECT_EQ(ArmHeight(), 3);
+}
+
+TEST_F(AnimationTest, AUiNodeSlidesRelativeToWhereItsLayoutPutsIt) {
+  const NodeRef screen = Spawn(R"(<Node><Canvas/>
+    <ClipPlayer autoPlay="true"><clips><Clip name="In" length="1">Panel: pos.y 300 0 ~linear</Clip></clips></ClipPlayer>
+    <Node name="Holder"><Rect size="100 100"/><Node name="Panel"><Rect anchor="top" size="10 10"/></Node></Node>
+  </Node>)");
+  Step(15);
+  EXPECT_NEAR(screen->Need("Holder/Panel")->LocalPosition().y, 200, 0.01f);
+  screen->Need<Rect>("Holder")->SetHeight(400);
+  Wait(1);
+  EXPECT_NEAR(screen->Need("Holder/Panel")->LocalPosition().y, 200, 0.01f);
 }
 
 TEST_F(AnimationTest, MistakesAreReportedWithTheirLine) {
