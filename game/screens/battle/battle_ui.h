@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+
+#include "framework/presentation/panels/ui_base.h"
+#include "game/base.h"
+
+namespace tolvane {
+
+enum class EnumNoviceGuideID;
+
+// The battle HUD. Its widgets are classes of their own; the screen opens and ticks them in order, and
+// decides what follows the player's death. Nothing here may be called before it has first been opened.
+class BattleUI : public UIBase {
+ public:
+  BattleUI();
+  ~BattleUI() override;
+
+  // Half a second later: the free revive, the revive offer or the level's end.
+  void OnRoleDead();
+  // Carries out either kind of revive.
+  void AngelRevive();
+
+  // The gatling's button is on offer in this battle.
+  bool GatlinShow() const;
+  // Grants the gatling for this battle, puts it in hand and starts the offer's cooldown.
+  void GetGatlin();
+
+  // For the novice guide: each opens a weapon in mid-battle.
+  void OpenGatlin();
+  void OpenAssaultRifle();
+  void OpenShotGun();
+  void OpenGrenade();
+  // Only the four weapon guides have a hint.
+  void ShowGuideTxt(EnumNoviceGuideID guideType);
+  // The hint of a wave, counted from 1. On the talent trial's level it also picks the gun in hand.
+  void SetDurationTxt(int level, int wave);
+
+  // Shows the gun on the button of its type.
+  void ChangeIcon(int gunId);
+
+ private:
+  struct Widgets;
+
+  void OnTick() override;
+  void OnCreate() override;
+  void OnOpen() override;
+  void OnClose() override;
+
+  void SubscribeWidgets();
+  void BattleInit();
+  void EnterBattleInit();
+  void DecideAfterDeath();
+
+  std::unique_ptr<Widgets> widgets_;
+};
+
+}  // namespace tolvane
