@@ -16,6 +16,8 @@ class ADManager : public Singleton<ADManager> {
   void Tick();
 
  private:
+  void Settle(bool byTime);
+
   bool is_timer_ = false;  // play time is being counted
   bool is_ready_ = false;  // a battle has started since the last TryShow
   float cd_time_ = 0;      // seconds of game time
