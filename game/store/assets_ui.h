@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "framework/presentation/panels/ui_base.h"
@@ -18,6 +19,8 @@ class AssetsUI : public UIBase {
   // What a video would pay now. The diamond video pays the amount last asked for here.
   int ViewAdForCoinValue() const;
   int ViewAdForDiamondValue();
+  // Seconds until the next counted diamond video; 0 or less when it is due.
+  static std::int64_t DiamondVideoWait();
   // Nothing happens without a loaded video, and only one watched to its end pays.
   void ShowAdCoins();
   void ShowAdDiamonds();
@@ -36,7 +39,7 @@ class AssetsUI : public UIBase {
 
   void OnRefCoin();
   void OnRefDiamond();
-  void GoToShop();
+  void GoToShop(std::string_view logLine);
   void PlayVideo(std::function<void()> grant);
   void SetAddButtonsUsable(bool isUsable);
 

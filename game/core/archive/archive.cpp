@@ -51,6 +51,12 @@ int Archive::HangGold() const {
   return row ? row->HangGold : 0;
 }
 
+int Archive::GetGoldCoinNum(int baseValue) const {
+  constexpr int kSecondsPerHour = 3600, kBasesPerHour = 22;
+  const int64_t goldPerHour = int64_t{HangGold()} * (kSecondsPerHour / GlobalConfig::HANG_GOLD_INTERVAL);
+  return ToInt(static_cast<double>(goldPerHour / kBasesPerHour) * baseValue);
+}
+
 void Archive::ModDiamond(int value, bool isSet) {
   Mod(diamond, value, isSet);
   SEventSystem::Instance().Publish(EventID::REF_DIAMOND);

@@ -28,6 +28,8 @@ class Archive : public ArchiveOf<Archive> {
   int SecondaryMaxNum() const;
   // Coins that one idle-gold step pays at the saved level.
   int HangGold() const;
+  // A base reward in coins, scaled to the saved level.
+  int GetGoldCoinNum(int baseValue) const;
 
   // `isSet` replaces the amount; otherwise `value` is added to it.
   void ModDiamond(int value, bool isSet);

@@ -29,7 +29,10 @@ class GetPanel {
   void ClosePanel();
 
  private:
-  void ShowBenefits(bool autoLife, bool bigBag, bool diamonds);
+  struct Benefits {
+    bool autoLife = false, bigBag = false, diamonds = false;
+  };
+  void ShowBenefits(Benefits benefits);
 
   NodeRef get_panel_, get_sub_, get_rewards_;
   std::function<void()> is_get_;

@@ -19,6 +19,8 @@
 
 namespace tolvane {
 
+class GetPanel;
+
 inline constexpr int kNoSound = 0;
 
 // `sound` is an AudioID, played before `onClick` runs.
@@ -51,5 +53,8 @@ void ClosePopup(NodeRef root);
 void ShowTip(std::string text);
 // The refusal sound with a tip that says why.
 void Refuse(std::string text);
+
+// The shared "you got" popup (game/daily/rewards/get_panel.h).
+GetPanel& RewardPopup();
 
 }  // namespace tolvane

@@ -19,7 +19,7 @@ class AdTestUI : public UIBase, public ITestADViewer {
  private:
   void OnCreate() override;
   void OnOpen() override;
-  void OnCloseComplete() override;
+  void OnHide() override;
   void OnCloseBtnClick();
   void OnVideoComplete();
 

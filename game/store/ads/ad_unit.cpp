@@ -1,13 +1,15 @@
 #include "game/store/ads/ad_unit.h"
 
 #include "game/core/config/dynamic_config.h"
-#include "game/store/ads/test_ad_system.h"
+#include "game/screens/ui_system.h"
+#include "game/store/ads/ad_test_ui.h"
 
 namespace tolvane {
 
 bool AdUnit::IsSimulated() { return DynamicConfig::instance()->isDebugAD; }
 
 void AdUnit::Bind(TestADSystem& simulated) {
+  simulated.testADViewer = &UISystem::adtestui();
   simulated.onVideoLoad.Add([this] { OnLoad(); });
   simulated.onVideoLoadFailed.Add([this](int code, const std::string& message) { OnLoadFailed(code, message); });
   simulated.onVideoComplete.Add([this] { OnComplete(); });

@@ -103,7 +103,7 @@ Handle<Receiver> Receiver::Instance() { return g_instance; }
 void Receiver::OnCreated() {
   if (g_instance) return;
   g_instance = this;
-  if (!node().Parent()) World::Get().BootScene()->Take(&node());
+  if (!node().Parent()) World::Get().BootScene()->Take(node());
   Engine::Get().onFocusChanged.Add(this, [](bool hasFocus) {
     hasFocus ? FeltricMobile::onResume() : FeltricMobile::onPause();
   });

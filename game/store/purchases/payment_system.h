@@ -1,8 +1,8 @@
 #pragma once
 
-#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/core/singleton.h"
 #include "game/store/purchases/purchaser.h"
@@ -19,7 +19,7 @@ class PaymentSystem : public Singleton<PaymentSystem> {
   void CheckPurchaserInit();
 
   // The packs' identifiers, smallest first.
-  static std::span<const std::string> DiamondAll();
+  static std::vector<std::string> DiamondAll();
   // 0 or empty for anything but a diamond pack.
   static int GetDiamondNum(std::string_view id);
   static std::string GetDiamondIcon(std::string_view id);

@@ -32,7 +32,7 @@ class Subscription : public Singleton<Subscription> {
  private:
   void PurchaseButtonClick() const;
 
-  std::string product_id_, price_ = kUnknownPrice;
+  std::string product_id_, price_;
   PurchaseCallback purchase_callback_;
   NodeRef price_text_;
 };

@@ -27,6 +27,7 @@ class ShopUI : public UIBase {
   void FillStore();
 
   void SetADPanel();
+  static std::string WaitText();
   void OnDiamondADClick();
   void ShowAD();
 
