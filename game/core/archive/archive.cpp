@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/math/math.h"
 #include "framework/core/events/s_event_system.h"
 #include "framework/core/time/time_helper.h"
 #include "game/core/config/config_manager.h"

@@ -41,7 +41,7 @@ void ScrollPageTool::InitManager(int allItemNum, Vec2 pageItemSize, bool isNeedC
   if (!isNeedChangeSize) return;
   const GridLayout& grid = *itemConnect;
   const Vec2 page = pageItemSize * (grid.cell + grid.spacing);
-  const float height = grid.padding.top + grid.padding.bottom + page.y - grid.spacing.y;
+  const float height = grid.padding.Total().y + page.y - grid.spacing.y;
   Rect::Of(grid.node())->SetSize({page.x * page_count_, height});
 }
 

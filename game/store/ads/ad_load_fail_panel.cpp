@@ -4,6 +4,8 @@
 #include "engine/scene/node.h"
 #include "framework/presentation/widgets/count_down_text.h"
 #include "game/core/archive/archive.h"
+#include "game/screens/battle/battle_ui.h"
+#include "game/screens/ui_system.h"
 
 namespace tolvane {
 namespace {
@@ -38,6 +40,7 @@ void AdLoadFailPanel::ShowGatlinFail() {
 
 void AdLoadFailPanel::OnShowComplete() {
   gatlin_ad_obj_->SetActive(false);
+  UISystem::battleui().GetGatlin();
   --Archive::Instance().freeGatlinNum;
   Archive::Instance().Save();
   Close();

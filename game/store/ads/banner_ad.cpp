@@ -6,11 +6,11 @@
 namespace tolvane {
 namespace {
 
-constexpr float kRetryTime = 25;
+constexpr float kBannerRetryTime = 25;
 
 }  // namespace
 
-BannerAd::BannerAd() : AdUnit(kRetryTime) {}
+BannerAd::BannerAd() : AdUnit(kBannerRetryTime) {}
 
 void BannerAd::OnCallback(int code, const std::string& message) {
   Log::Message(FormatText("============ad: on banner cb code={0} msg{1}", code, message));

@@ -9,11 +9,11 @@
 namespace tolvane {
 namespace {
 
-constexpr float kRetryTime = 30;
+constexpr float kInterstitialRetryTime = 30;
 
 }  // namespace
 
-InterstitialAd::InterstitialAd() : AdUnit(kRetryTime) {}
+InterstitialAd::InterstitialAd() : AdUnit(kInterstitialRetryTime) {}
 
 void InterstitialAd::Init() {
   if (IsSimulated()) return Bind(TestADSystem::inter());

@@ -11,7 +11,7 @@
 namespace tolvane {
 namespace {
 
-constexpr float kRetryTime = 20;
+constexpr float kVideoRetryTime = 20;
 
 void SetTimeScale(float scale) {
   if (DynamicConfig::instance()->isPauseAD) Time::SetScale(scale);
@@ -19,13 +19,14 @@ void SetTimeScale(float scale) {
 
 }  // namespace
 
-VideoAd::VideoAd() : AdUnit(kRetryTime) {}
+VideoAd::VideoAd() : AdUnit(kVideoRetryTime) {}
 
 void VideoAd::Init() {
   if (IsSimulated()) Bind(TestADSystem::video());
   FeltricMobileManger& sdk = *FeltricMobileManger::Instance();
   sdk.MOnRewardedVideoLoadedCacheEvent.Add([this](auto&&...) { OnLoad(); });
-  sdk.MOnRewardedVideoClickedEvent.Add([](auto&&...) { AnalyseSDK::Event(AnalyzeID::LEVEL_DOWNLOAD_AD, ""); });
+  sdk.MOnRewardedVideoClickedEvent.Add(
+      [](auto&&...) { AnalyseSDK::Event(AnalyzeID::LEVEL_DOWNLOAD_AD, ""); });
   sdk.MOnRewardedVideoFailedToPlayEvent.Add([this](auto&&...) { OnNotComplete(); });
   sdk.MOnRewardedVideoReceivedRewardEvent.Add([this](auto&&...) { OnComplete(); });
   sdk.MOnRewardedVideoClosedEvent.Add([this](auto&&...) { OnClose(); });

@@ -13,14 +13,14 @@ JavaValue Ask(std::string_view method, const JavaArguments& arguments = {}) {
   return JavaBridge::Get().CallStatic(PhoneUtilsClass, method, arguments);
 }
 
-JavaValue Activity() { return JavaBridge::Get().CurrentActivity(); }
-
 }  // namespace
 
 std::string Phone::GetNetworkType() { return JavaResult<std::string>(Ask("getNetworkType")); }
-std::string Phone::GetDeviceId() { return JavaResult<std::string>(Ask("getMd5Id", {Activity()})); }
+std::string Phone::GetDeviceId() {
+  return JavaResult<std::string>(Ask("getMd5Id", {JavaBridge::Get().CurrentActivity()}));
+}
 bool Phone::HasNotchScreen() { return JavaResult<bool>(Ask("hasNotchScreen")); }
 std::string Phone::GetSystemVersion() { return JavaResult<std::string>(Ask("getSDKVersionName")); }
-void Phone::RestartApplication() { Ask("restartApplication", {Activity()}); }
+void Phone::RestartApplication() { Ask("restartApplication", {JavaBridge::Get().CurrentActivity()}); }
 
 }  // namespace tolvane
