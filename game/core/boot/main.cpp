@@ -1,0 +1,177 @@
+#include "game/core/boot/main.h"
+
+#include "engine/core/guard.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/engine.h"
+#include "engine/host/device.h"
+#include "engine/scene/define_component.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "framework/core/log/log_system.h"
+#include "framework/core/platform/platform.h"
+#include "framework/core/pool/pool_manager.h"
+#include "framework/core/resources/resource_loader.h"
+#include "framework/core/storage/encrypt_prefs.h"
+#include "framework/core/time/time_helper.h"
+#include "framework/presentation/screen/fps_drawer.h"
+#include "framework/presentation/sound/audio_system.h"
+#include "game/core/archive/archive.h"
+#include "game/core/boot/input_listener.h"
+#include "game/core/config/config_manager.h"
+#include "game/core/config/dynamic_config.h"
+#include "game/core/config/global_config.h"
+#include "game/core/flow/game.h"
+#include "game/core/localization/localization.h"
+#include "game/growth/talents/talent_tree.h"
+#include "game/screens/root/loading_ui.h"
+#include "game/screens/root/main_ui.h"
+#include "game/screens/ui_system.h"
+#include "game/store/ads/ad_manager.h"
+#include "game/store/ads/ad_sdk.h"
+#include "game/store/ads/test_ad_system.h"
+#include "game/store/analytics/analyse_sdk.h"
+#include "game/store/analytics/analyze_id.h"
+#include "game/store/purchases/payment_system.h"
+
+namespace tolvane {
+namespace {
+
+constexpr int kFramesPerSecond = 30;
+
+void StartAnalytics() {
+  try {
+    AnalyseSDK::Init();
+    AnalyseSDK::Event(AnalyzeID::SDK_INIT_COMPLETE);
+  } catch (const std::exception& error) {
+    Log::Error(std::string("AnalyseSDK.Init exception:") + error.what());
+  }
+}
+
+void InitLocalization() {
+  Localization& localization = Localization::instance();
+  localization.LoadLanguages("LanguageConfig");
+  const std::string& saved = Archive::Instance().languageID;
+  localization.ChangeLanguage(saved.empty() ? localization.AutoDetectLanguage() : saved);
+}
+
+void NoteFirstRun() {
+  Archive& archive = Archive::Instance();
+  const bool isFirstRun = !std::exchange(archive.isFirst, true);
+  if (isFirstRun || archive.startDate.empty() || archive.timeZone.empty()) {
+    archive.startDate = TimeHelper::NowDateToString();
+    archive.timeZone = TimeHelper::GetTimeDifference();
+  }
+  if (!isFirstRun) return;
+  archive.isNeedModArchive = false;
+  Guard("analytics", [&] {
+    AnalyseSDK::Event(AnalyzeID::LEVEL_STAY_USER, "");
+    AnalyseSDK::SetUserLevel(archive.level);
+  });
+}
+
+void TickManagers() {
+  UISystem::instance().Tick();
+  AudioSystem::instance().Tick();
+  Game::instance().Tick();
+  ADManager::instance().Tick();
+  PaymentSystem::instance().CheckPurchaserInit();
+  if (DynamicConfig::instance()->isDebugAD) {
+    TestADSystem::video().Tick(Time::Delta());
+    TestADSystem::inter().Tick(Time::Delta());
+  }
+}
+
+void OnFocusChanged(bool hasFocus) {
+  if (hasFocus || !Archive::Instance().IsLoaded() || GlobalConfig::IS_DELETE_ARCHIVE) return;
+  Archive::Instance().Save();
+}
+
+}  // namespace
+
+DEFINE_COMPONENT(Main, Component);
+
+void Main::OnStart() {
+  struct Step {
+    void (Main::*run)();
+    int percent;  // of the loading bar, once it has run
+  };
+  static constexpr Step kSteps[] = {{&Main::StartServices, 50}, {&Main::LoadTables, 60},  {&Main::LoadRecord, 70},
+                                    {&Main::BuildManagers, 80}, {&Main::OpenScreens, 90}, {&Main::EnterGame, 100}};
+
+  Engine::Get().onFocusChanged.Add(this, OnFocusChanged);
+  StartRoutine([this, step = std::begin(kSteps)]() mutable {
+    (this->*step->run)();
+    loading_->rate = step->percent;
+    return ++step != std::end(kSteps);
+  });
+}
+
+void Main::OnUpdate() {
+  if (!is_inited_) return;
+  try {
+    TickManagers();
+  } catch (const std::exception& error) {
+    Log::Error(std::string("Game update exception:") + error.what());
+    if (!std::exchange(seed_error_, true)) AnalyseSDK::Event(AnalyzeID::GAME_EXCEPTION, error.what());
+  }
+}
+
+void Main::StartServices() {
+  const NodeRef screen = World::Get().Find("LoadingUI");
+  loading_ = screen->GetOrAdd<LoadingUI>();
+  loading_->Create(screen);
+  start_watch_.Start();
+
+  if (DynamicConfig::instance()->isDeleteAll) EncryptPrefs::DeleteAll();
+  node().Add<InputListener>();
+  node().Add<FpsDrawer>()->SetRecorder(&Game::fpsRecorder);
+  Time::SetFrameCap(kFramesPerSecond);
+  StartAnalytics();
+  LogSystem::logger() = std::make_shared<KorvelLogger>();
+  ResourceManager::instance().Init(std::make_shared<ResourceLoader>());
+  LogInitTime(AnalyzeID::INIT_TIME_1);
+}
+
+void Main::LoadTables() {
+  ConfigManager::ParseConfig();
+  LogInitTime(AnalyzeID::INIT_TIME_2);
+}
+
+void Main::LoadRecord() {
+  Archive::Instance().Load();
+  InitLocalization();
+}
+
+void Main::BuildManagers() {
+  TalentTree::instance().Load();
+  UISystem::instance().Init();
+}
+
+void Main::OpenScreens() {
+  UISystem::mainui().Open();
+  AdSDK::Init();
+  PoolManager::pool_root = Node::Create("PoolRoot");
+  AudioSystem::instance().Init(ConfigManager::audio_config);
+  Platform::instance().enableVibrate = Archive::Instance().isShakeOn;
+  if (DynamicConfig::instance()->isDebugMode) FpsDrawer::instance()->isShow = true;
+  LogInitTime(AnalyzeID::INIT_TIME_3);
+}
+
+void Main::EnterGame() {
+  is_inited_ = true;
+  Game::instance().LoadLevel(Archive::Instance().level);
+  NoteFirstRun();
+  Platform::instance().ClearLocalNotify();
+  PaymentSystem::instance().Create();
+  start_watch_.Stop();
+  LogInitTime(AnalyzeID::INIT_TIME_4);
+}
+
+void Main::LogInitTime(std::string_view key) const {
+  const int seconds = RoundToInt(static_cast<float>(start_watch_.PassedMs() / 1000));
+  // Analytics that are down must not keep the game from starting.
+  Guard("analytics", [&] { AnalyseSDK::Event(key, FormatText("{0}_{1}", Device::Get().model, seconds)); });
+}
+
+}  // namespace tolvane
