@@ -83,7 +83,7 @@ class Game : public Singleton<Game> {
   std::unique_ptr<LevelCamera> level_cemara_;
   std::unique_ptr<Role> role_;
   int loading_level_id_ = 0;
-  bool is_level_over_ = false;
+  bool awaits_verdict_ = false;  // LevelOver has not yet run in this battle
   StateMachine fsm_;
   SEventRegister ready_state_events_, playing_events_;
   std::unique_ptr<CameraManager> camera_mgr_;

@@ -1,0 +1,51 @@
+#include "game/screens/ui_system.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/world.h"
+#include "framework/core/config/config_parser.h"
+#include "framework/presentation/panels/ui_mananger.h"
+#include "game/core/config/config_manager.h"
+#include "game/core/config/rows/ui_config.h"
+#include "game/screens/root/main_ui.h"
+#include "game/screens/root/messagr_ui.h"
+#include "game/store/ads/ad_test_ui.h"
+#include "game/store/assets_ui.h"
+#include "game/store/shop/shop_ui.h"
+
+namespace tolvane {
+namespace {
+
+template <class Screen>
+Screen& TheOnly() {
+  static Screen* const screen = new Screen();
+  return *screen;
+}
+
+}  // namespace
+
+MainUI& UISystem::mainui() { return TheOnly<MainUI>(); }
+ShopUI& UISystem::shopui() { return TheOnly<ShopUI>(); }
+AssetsUI& UISystem::assetsui() { return TheOnly<AssetsUI>(); }
+MessagrUI& UISystem::messageui() { return TheOnly<MessagrUI>(); }
+AdTestUI& UISystem::adtestui() { return TheOnly<AdTestUI>(); }
+
+void UISystem::Init() {
+  UIMananger::instance().Init(World::Get().Find("Canvas"));
+  InitUI(mainui(), UIID::MAINUI);
+  InitUI(shopui(), UIID::SHOPUI);
+  InitUI(assetsui(), UIID::ASSETSUI);
+  InitUI(messageui(), UIID::MESSAGEUI);
+  InitUI(adtestui(), UIID::AD_TEST_UI);
+}
+
+void UISystem::Tick() { UIMananger::instance().Tick(); }
+
+void UISystem::Open(int uiid) { UIMananger::instance().Open(uiid); }
+
+void UISystem::InitUI(UIBase& ui, int configid) {
+  const UIConfig* row = ConfigManager::ui_config.GetData(configid);
+  if (!row) return Log::Error("not find ui by config id " + std::to_string(configid));
+  ui.Init(configid, row->ABName, row->Prefab, row->Order);
+}
+
+}  // namespace tolvane

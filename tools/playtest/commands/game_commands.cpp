@@ -1,0 +1,82 @@
+// The game flow and the battle, as the game itself knows them.
+
+#include <nlohmann/json.hpp>
+
+#include "game/core/archive/archive.h"
+#include "game/core/flow/game.h"
+#include "game/core/flow/level.h"
+#include "game/monsters/monster.h"
+#include "game/monsters/monster_manager.h"
+#include "game/player/guns/gun_base.h"
+#include "game/player/role.h"
+#include "tools/playtest/session.h"
+
+namespace playtest {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Null until start-up has read the tables: asking for the instance any earlier would make it without them.
+const Game* RunningGame() { return Archive::Instance().IsLoaded() ? &Game::instance() : nullptr; }
+
+Json ToJson(const Vec3& point) { return {point.x, point.y, point.z}; }
+
+Json Describe(const Monster& monster) {
+  return {{"id", monster.ID()},       {"row", monster.config().ID}, {"state", monster.view() ? monster.view()->state : ""},
+          {"alive", monster.isAlive()}, {"hp", monster.hp()},         {"hpMax", monster.maxHP()},
+          {"position", ToJson(monster.position())}};
+}
+
+Json DescribeGun(const GunBase* gun) {
+  if (!gun) return nullptr;
+  return {{"id", gun->config().ID}, {"bullets", gun->bulletNum()}, {"reloading", gun->isReloading()}};
+}
+
+Json DescribeBattle() {
+  const Game* game = RunningGame();
+  if (!game || !game->cur_level().isLoaded()) return Json::object();
+  const Level& level = game->cur_level();
+  const Role& role = game->role();
+  Json monsters = Json::array();
+  for (const auto& monster : level.Monsters()) monsters.push_back(Describe(*monster));
+  return {{"state", game->state()},
+          {"isBattle", game->isBattle},
+          {"level", level.levelID()},
+          {"wave", level.waveNum()},
+          {"kills", level.monster_manager().deadCount()},
+          {"headShots", level.monster_manager().headShotCount()},
+          {"coins", level.curCoinNum},
+          {"player", {{"hp", role.hp()}, {"hpMax", role.hpMax()}, {"dead", role.isDead()}, {"aim", {role.aimScreenPos().x, role.aimScreenPos().y}}}},
+          {"gun", DescribeGun(role.activeGun())},
+          {"monsterCount", monsters.size()},
+          {"monsters", monsters}};
+}
+
+Condition InState(Arguments& arguments) {
+  constexpr std::string_view kStates[] = {Game::kLoading, Game::kReady, Game::kPlay};
+  return [wanted = kStates[arguments.Choice("loading ready play")]](Session&) {
+    const std::string state = RunningGame() ? RunningGame()->state() : "";
+    return Verdict{state == wanted, "the state is '" + state + "'"};
+  };
+}
+
+Condition BattleHas(Arguments& arguments) {
+  std::string path = "/" + arguments.Word("a member");
+  std::replace(path.begin(), path.end(), '.', '/');
+  const Json wanted = Json::parse(arguments.Raw("JSON"), nullptr, false);
+  if (wanted.is_discarded()) throw Failure("that is not JSON");
+  return [member = Json::json_pointer(path), wanted](Session&) {
+    const Json battle = DescribeBattle();
+    if (!battle.contains(member)) return Verdict{false, "the battle has no such member"};
+    return Verdict{battle[member] == wanted, "it is " + battle[member].dump()};
+  };
+}
+
+Action PrintBattle(Arguments&) {
+  return [](Session&) { fmt::print("{}\n", DescribeBattle().dump()); };
+}
+
+const bool kAdded = Conditions::Add({{"state", InState}, {"battle", BattleHas}}) && Reports::Add({{"battle", PrintBattle}});
+
+}  // namespace
+}  // namespace playtest
