@@ -36,7 +36,7 @@ constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
     {SDLK_RIGHT, Key::Right},
     {SDLK_UP, Key::Up},
     {SDLK_DOWN, Key::Down},
-    {SDLK_e, Key::E},
+    {SDLK_e, Key::E}, {SDLK_a, Key::A}, {SDLK_r, Key::R},
 };
 
 Watch::duration FramePeriod() {

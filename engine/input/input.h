@@ -10,7 +10,7 @@
 
 namespace engine {
 
-enum class Key { Backspace, Enter, Escape, Left, Right, Up, Down, E };
+enum class Key { Backspace, Enter, Escape, Left, Right, Up, Down, E, A, R };
 
 // One thing that the player did. Positions are virtual pixels from the bottom left.
 struct InputEvent {

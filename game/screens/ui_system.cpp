@@ -11,6 +11,10 @@
 #include "game/store/ads/ad_test_ui.h"
 #include "game/store/assets_ui.h"
 #include "game/store/shop/shop_ui.h"
+#include "game/screens/battle/battle_ui.h"
+#include "game/screens/battle/failed_ui.h"
+#include "game/screens/result/success_ui.h"
+#include "game/screens/battle/warning_ui.h"
 
 namespace tolvane {
 namespace {
@@ -25,6 +29,10 @@ Screen& TheOnly() {
 
 MainUI& UISystem::mainui() { return TheOnly<MainUI>(); }
 ShopUI& UISystem::shopui() { return TheOnly<ShopUI>(); }
+BattleUI& UISystem::battleui() { return TheOnly<BattleUI>(); }
+FailedUI& UISystem::failedui() { return TheOnly<FailedUI>(); }
+SuccessUI& UISystem::successui() { return TheOnly<SuccessUI>(); }
+WarningUI& UISystem::warningui() { return TheOnly<WarningUI>(); }
 AssetsUI& UISystem::assetsui() { return TheOnly<AssetsUI>(); }
 MessagrUI& UISystem::messageui() { return TheOnly<MessagrUI>(); }
 AdTestUI& UISystem::adtestui() { return TheOnly<AdTestUI>(); }
@@ -33,6 +41,10 @@ void UISystem::Init() {
   UIMananger::instance().Init(World::Get().Find("Canvas"));
   InitUI(mainui(), UIID::MAINUI);
   InitUI(shopui(), UIID::SHOPUI);
+  InitUI(battleui(), UIID::BATTLEUI);
+  InitUI(failedui(), UIID::FAILEDUI);
+  InitUI(successui(), UIID::SUCCESSUI);
+  InitUI(warningui(), UIID::WARNINGUI);
   InitUI(assetsui(), UIID::ASSETSUI);
   InitUI(messageui(), UIID::MESSAGEUI);
   InitUI(adtestui(), UIID::AD_TEST_UI);

@@ -17,6 +17,7 @@
 #include "game/screens/ui_system.h"
 #include "game/store/analytics/analyse_sdk.h"
 #include "game/store/analytics/analyze_id.h"
+#include "game/screens/battle/battle_ui.h"
 
 namespace tolvane {
 namespace {
@@ -194,7 +195,7 @@ void Game::Revive() {
   });
 }
 
-void Game::OnRoleDead() {}
+void Game::OnRoleDead() { UISystem::battleui().OnRoleDead(); }
 
 void Game::LevelOver() {
   // The result screen clears the level, so a second verdict would find no kills.

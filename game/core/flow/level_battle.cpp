@@ -22,6 +22,8 @@
 #include "game/monsters/waves/monster_spawner.h"
 #include "game/player/guns/gun_system.h"
 #include "game/player/role.h"
+#include "game/screens/ui_system.h"
+#include "game/screens/battle/warning_ui.h"
 
 namespace tolvane {
 namespace {
@@ -90,6 +92,7 @@ void Level::CheckLevelStatus() {
 }
 
 void Level::KillAllMonster() {
+  UISystem::warningui().Cancel();
   spawner_->Reset();
   monster_mgr_->KillAllMonsters();
   SceneObjectManager::instance().Clear();
@@ -97,6 +100,7 @@ void Level::KillAllMonster() {
 }
 
 void Level::Clear() {
+  UISystem::warningui().Cancel();
   spawner_->Reset();
   monster_mgr_->Reset();
   SceneObjectManager::instance().Clear();
@@ -121,7 +125,7 @@ void Level::Explode(Vec3 pos, float force, float radius, int damage, bool isPerc
 
 Vec3 Level::GetMonsterDesirePos(const Vec3& pos) const {
   const float scatter = GlobalConfig::MOVE_TARGET_POS_RANGE;
-  const float x = Clamp(pos.x, monster_target_pos_min_.x, monster_target_pos_max_.x) + Random::Range(-scatter, scatter);
+  const float x = Utils::Clamp(pos.x, monster_target_pos_min_.x, monster_target_pos_max_.x) + Random::Range(-scatter, scatter);
   return {x, monster_target_pos_min_.y, monster_target_pos_min_.z};
 }
 

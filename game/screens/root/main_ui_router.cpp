@@ -11,6 +11,7 @@
 #include "game/store/analytics/analyse_sdk.h"
 #include "game/store/analytics/analyze_helper.h"
 #include "game/store/assets_ui.h"
+#include "game/screens/battle/battle_ui.h"
 
 namespace tolvane {
 namespace {
@@ -75,6 +76,7 @@ void MainUI::ShowFailedUI() {
 
 void MainUI::ShowBranchFailed() {
   LeaveBattle();
+  UISystem::battleui().Close();
   HideCurrencyBar();
 }
 
@@ -87,6 +89,7 @@ void MainUI::ShowSuccessUI() {
 
 void MainUI::OnRevive() {
   ShowBattleUI();
+  UISystem::battleui().AngelRevive();
 }
 
 }  // namespace tolvane

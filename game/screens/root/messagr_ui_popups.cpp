@@ -7,6 +7,7 @@
 #include "game/store/ads/ad_load_fail_panel.h"
 #include "game/store/purchases/subscribe_panel.h"
 #include "game/store/shop/verify_panel.h"
+#include "game/growth/widgets/trial_talent_panel.h"
 
 namespace tolvane {
 
@@ -20,6 +21,7 @@ struct MessagrUI::Popups {
 
   GetPanel reward;
   AdLoadFailPanel noVideo;
+  TrialTalentPanel trialTalent;
   VerifyPanel verify;
   SubscribePanel subscribe;
 
@@ -31,6 +33,7 @@ MessagrUI::~MessagrUI() = default;
 
 GetPanel& MessagrUI::getPanel() { return popups_->reward; }
 AdLoadFailPanel& MessagrUI::adLoadFailPanel() { return popups_->noVideo; }
+TrialTalentPanel& MessagrUI::trialTalentPanel() { return popups_->trialTalent; }
 VerifyPanel& MessagrUI::verifyPanel() { return popups_->verify; }
 SubscribePanel& MessagrUI::subscribePanel() { return popups_->subscribe; }
 

@@ -14,31 +14,31 @@
 namespace playtest {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using BattleJson = nlohmann::ordered_json;
 
 // Null until start-up has read the tables: asking for the instance any earlier would make it without them.
 const Game* RunningGame() { return Archive::Instance().IsLoaded() ? &Game::instance() : nullptr; }
 
-Json ToJson(const Vec3& point) { return {point.x, point.y, point.z}; }
+BattleJson DescribePoint(const Vec3& point) { return {point.x, point.y, point.z}; }
 
-Json Describe(const Monster& monster) {
+BattleJson DescribeMonster(const Monster& monster) {
   return {{"id", monster.ID()},       {"row", monster.config().ID}, {"state", monster.view() ? monster.view()->state : ""},
           {"alive", monster.isAlive()}, {"hp", monster.hp()},         {"hpMax", monster.maxHP()},
-          {"position", ToJson(monster.position())}};
+          {"position", DescribePoint(monster.position())}};
 }
 
-Json DescribeGun(const GunBase* gun) {
+BattleJson DescribeGun(const GunBase* gun) {
   if (!gun) return nullptr;
-  return {{"id", gun->config().ID}, {"bullets", gun->bulletNum()}, {"reloading", gun->isReloading()}};
+  return {{"id", gun->config().ID}, {"bullets", gun->cur_bullets()}, {"reloading", gun->isReloading()}};
 }
 
-Json DescribeBattle() {
+BattleJson DescribeBattle() {
   const Game* game = RunningGame();
-  if (!game || !game->cur_level().isLoaded()) return Json::object();
+  if (!game || !game->cur_level().isLoaded()) return BattleJson::object();
   const Level& level = game->cur_level();
   const Role& role = game->role();
-  Json monsters = Json::array();
-  for (const auto& monster : level.Monsters()) monsters.push_back(Describe(*monster));
+  BattleJson monsters = BattleJson::array();
+  for (const auto& monster : level.Monsters()) monsters.push_back(DescribeMonster(*monster));
   return {{"state", game->state()},
           {"isBattle", game->isBattle},
           {"level", level.levelID()},
@@ -63,10 +63,10 @@ Condition InState(Arguments& arguments) {
 Condition BattleHas(Arguments& arguments) {
   std::string path = "/" + arguments.Word("a member");
   std::replace(path.begin(), path.end(), '.', '/');
-  const Json wanted = Json::parse(arguments.Raw("JSON"), nullptr, false);
+  const BattleJson wanted = BattleJson::parse(arguments.Raw("JSON"), nullptr, false);
   if (wanted.is_discarded()) throw Failure("that is not JSON");
-  return [member = Json::json_pointer(path), wanted](Session&) {
-    const Json battle = DescribeBattle();
+  return [member = BattleJson::json_pointer(path), wanted](Session&) {
+    const BattleJson battle = DescribeBattle();
     if (!battle.contains(member)) return Verdict{false, "the battle has no such member"};
     return Verdict{battle[member] == wanted, "it is " + battle[member].dump()};
   };
@@ -76,7 +76,7 @@ Action PrintBattle(Arguments&) {
   return [](Session&) { fmt::print("{}\n", DescribeBattle().dump()); };
 }
 
-const bool kAdded = Conditions::Add({{"state", InState}, {"battle", BattleHas}}) && Reports::Add({{"battle", PrintBattle}});
+const bool kGameCommandsAdded = Conditions::Add({{"state", InState}, {"battle", BattleHas}}) && Reports::Add({{"battle", PrintBattle}});
 
 }  // namespace
 }  // namespace playtest

@@ -60,7 +60,7 @@ Action Up(Arguments& arguments) {
 }
 
 Action PressKey(Arguments& arguments) {
-  const auto key = static_cast<Key>(arguments.Choice("backspace enter escape left right up down e"));
+  const auto key = static_cast<Key>(arguments.Choice("backspace enter escape left right up down e a r"));
   return [key](Session& session) {
     Input::Get().PressKey(key);
     session.Step();
