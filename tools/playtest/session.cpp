@@ -21,9 +21,9 @@ EngineSettings SettingsFor(const Options& options) {
   return settings;
 }
 
-void Boot(const std::vector<Attribute>& switches) {
+void Boot(const std::vector<engine::Attribute>& switches) {
   Element overrides{.name = std::string(kSwitchesComponent)};
-  for (const Attribute& attribute : switches) overrides.Set(attribute);
+  for (const engine::Attribute& attribute : switches) overrides.Set(attribute);
 
   bool areSet = switches.empty();
   const auto setSwitches = [&](Node& root) {
