@@ -6,7 +6,6 @@
 #include "game/core/objects/scene_object.h"
 #include "game/monsters/throw_object.h"
 #include "game/player/guns/bullet_object.h"
-#include "game/player/secondary/scene_grenade.h"
 
 namespace tolvane {
 namespace {
@@ -59,8 +58,7 @@ void SceneObjectManager::RecycleBulletObj(EnumSceneObjectType t, std::shared_ptr
 std::shared_ptr<SceneObject> SceneObjectManager::CreateSceneObject(int id, const Vec3& position, const Vec3& direction) {
   const SceneItemConfig* row = ConfigManager::scene_item_config.GetData(id);
   if (!row) return nullptr;
-  const bool isPickup = row->LogicType == EnumSceneObjectType::SECONDWEAPONS;
-  const std::shared_ptr<SceneObject> object = isPickup ? std::make_shared<SceneGrenade>() : std::make_shared<SceneObject>();
+  const auto object = std::make_shared<SceneObject>();
   object->Create(position, direction);
   object->onDestroy = [this](const SceneObject& gone) { OnSceneObjectDestroy(gone); };
   scene_objects_.push_back(object);
