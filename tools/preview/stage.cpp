@@ -9,6 +9,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
+#include "framework/presentation/model/action_eventor.h"
 #include "framework/presentation/sound/audio_player.h"
 #include "game/core/localization/localization.h"
 #include "tools/content_check/content_check.h"
@@ -53,7 +54,7 @@ void LoadTexts(const std::string& language) {
 // No game is running to play sounds or to answer clip events.
 void Silence(const Node& root) {
   for (const auto& player : root.GetAllInTree<vantrobe::AudioPlayer>()) player->SetEnabled(false);
-  for (const auto& driver : root.GetAllInTree<ClipDriver>()) driver->muteEvents = true;
+  for (const auto& eventor : root.GetAllInTree<vantrobe::ActionEventor>()) eventor->DestroyNow();
 }
 
 }  // namespace
