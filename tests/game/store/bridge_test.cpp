@@ -24,7 +24,7 @@ class BridgeTest : public EngineTest {
 
 TEST_F(BridgeTest, StartsTheSdkInOrderAndLogsNoSecret) {
   WriteContent("AdManagerSettings.settings", R"(<AdManagerSettings RepeatTime="7" AndroidBannerID="b"
-      AndroidVideoID="v1 v2" AndroidFacebookID="fb" AndroidAnalyticsAppid="an" AndroidGameId="game"
+      AndroidVideoID="v1, v2" AndroidFacebookID="fb" AndroidAnalyticsAppid="an" AndroidGameId="game"
       AndroidGameSecret="hush"/>)");
   StartSdk();
   const std::deque<std::string> expected = {
@@ -59,9 +59,10 @@ TEST_F(BridgeTest, PassesArgumentsInJavasOrder) {
   FeltricMobile::Subscription("sub");
   FeltricMobile::SavedGame("data");
   FeltricMobile::LoadGame();
-  for (const char* call : {"pay(1.5, 2.5, 7)", "pay(1.5, gun, 3, 2.5, 7)", R"(customEvent(key, {"a":"\"1\""}))",
-                           "loadAndShowBannerAd(5, 50)", "PayUtil.InternalPay(<android.app.Activity>, sub, subs)",
-                           "saveGame(<android.app.Activity>, gamesave, data)", "GoogleGameManager.new("}) {
+  for (const char* call :
+       {"pay(1.5, 2.5, 7)", "pay(1.5, gun, 3, 2.5, 7)", R"(customEvent(key, {"a":"\"1\""}))",
+        "loadAndShowBannerAd(5, 50)", "PayUtil.InternalPay(<android.app.Activity>, sub, subs)",
+        "saveGame(<android.app.Activity>, gamesave, data)", "GoogleGameManager.new("}) {
     EXPECT_EQ(Calls().Count(call), 1) << call;
   }
 }
