@@ -161,6 +161,9 @@ class Monster : public std::enable_shared_from_this<Monster> {
   int bornType = 0;
 
  private:
+  // Where the drops of a monster that a blast has killed appear.
+  static inline const Vec3 kBlastDropOffset{0, 2, 0};
+
   bool InitStrength();
   void InitRig();
   void InitHealthBar();

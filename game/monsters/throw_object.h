@@ -27,7 +27,7 @@ class ThrowObject : public PoolObject, public std::enable_shared_from_this<Throw
   void Launch(const Vec3& targetpos, float speed, bool gChange);
   // Shot down, or caught by a blast.
   void OnHit();
-  // Its holder is gone.
+  // Gives it back to the pool, without any effect.
   void Destroy();
 
   void OnRecycle() override;
@@ -45,7 +45,6 @@ class ThrowObject : public PoolObject, public std::enable_shared_from_this<Throw
  private:
   void OnArrive();
   void Explode();
-  void ReturnToPool();
 
   Handle<ParapolaLauncher> launcher_;
   NodeRef obj_;

@@ -1,18 +1,15 @@
 #pragma once
 
-#include <functional>
 #include <map>
-#include <memory>
 #include <vector>
 
 #include "engine/motion/timer.h"
-#include "game/base.h"
+#include "game/monsters/waves/monster_waver.h"
 
 namespace tolvane {
 
 struct LevelConfig;
 class MonsterManager;
-class MonsterWaver;
 
 // Runs a level's waves in order. Each is first announced through MonsterWarning, and starts when that
 // answers; the next is announced when few enough monsters are left or the wave's time is up.
@@ -42,14 +39,16 @@ class MonsterSpawner {
   void OnMonsterDead();
   bool IsMonsterCountToNextLevel() const;
   void OnCreateTarget(int targetType, int targetId, int posId);
-  std::shared_ptr<MonsterWaver> AddWave();
+  void StartGroups(const std::vector<int>& bornIds);
+  bool HasNextWave() const;
 
   MonsterManager& mgr_;
   const LevelConfig* level_config_ = nullptr;
   std::map<int, NodeRef> pos_dict_;
-  std::vector<std::shared_ptr<MonsterWaver>> active_waves_;
+  std::vector<MonsterWaver> active_waves_;
   bool is_last_wave_ = false;  // the last wave has started, or there is none
   bool is_announced_ = false;  // the next wave is waiting for its banner or trial
+  bool is_end_checked_ = false;
   int next_wave_index_ = 0;
   int to_next_wave_monster_count_ = 0;
   Timer next_wave_timer_;
