@@ -13,7 +13,10 @@
 #include "game/monsters/body/monster_health.h"
 #include "game/monsters/states/monster_blow_away.h"
 #include "game/monsters/states/monster_dead.h"
+#include "game/player/guns/gun_base.h"
 #include "game/player/role.h"
+#include "game/player/talents/grenade_mode_action.h"
+#include "game/player/talents/super_bullet_action.h"
 
 namespace tolvane {
 namespace {
@@ -27,15 +30,25 @@ constexpr float kBlastShownRate = 101, kInvincibleShownRate = 0;
 
 float Share(int tenThousandths) { return static_cast<float>(tenThousandths) / GlobalConfig::PERCENT_DIVISOR; }
 
+void CountGrenadeModeKill() {
+  const GunBase* gun = Game::instance().role().activeGun();
+  if (gun && gun->grenadeModeAction().enable()) gun->superBulletAction().OnKillCount();
+}
+
 }  // namespace
 
 float Monster::GetPartDamageRate(EnumBodyPartType part) const {
   switch (part) {
-    case HEAD: return Share(config_->HeadDef);
-    case BODY: return Share(config_->BodyDef);
-    case HANDS: return Share(config_->HandDef);
-    case FOOTS: return Share(config_->FootDef);
-    case UNKNOWN: break;
+    case HEAD:
+      return Share(config_->HeadDef);
+    case BODY:
+      return Share(config_->BodyDef);
+    case HANDS:
+      return Share(config_->HandDef);
+    case FOOTS:
+      return Share(config_->FootDef);
+    case UNKNOWN:
+      break;
   }
   Log::Error("query unknown body part");
   return 1;
@@ -43,11 +56,16 @@ float Monster::GetPartDamageRate(EnumBodyPartType part) const {
 
 float Monster::GetPartUnpin(EnumBodyPartType part) const {
   switch (part) {
-    case HEAD: return config_->HeadUnpin;
-    case BODY: return config_->BodyUnpin;
-    case HANDS: return config_->HandUnpin;
-    case FOOTS: return config_->FootUnpin;
-    case UNKNOWN: break;
+    case HEAD:
+      return config_->HeadUnpin;
+    case BODY:
+      return config_->BodyUnpin;
+    case HANDS:
+      return config_->HandUnpin;
+    case FOOTS:
+      return config_->FootUnpin;
+    case UNKNOWN:
+      break;
   }
   Log::Error("query unknown body part");
   return kUnknownPartUnpin;
@@ -93,7 +111,8 @@ void Monster::OnExplosion(const Vec3& explosionPos, float force, float radius, i
                           bool isPercentDamage, bool isGrenadeBullet) {
   if (isDestroyed()) return;
   const auto pushBody = [&] {
-    if (!isDestroyed() && dead_state_ && dead_state_->is_active()) dead_state_->OnExplosion(explosionPos, force, radius);
+    if (!isDestroyed() && dead_state_ && dead_state_->is_active())
+      dead_state_->OnExplosion(explosionPos, force, radius);
   };
   if (!is_alive_) return pushBody();
 

@@ -44,7 +44,8 @@ void DropCoins(int count, int price, const Vec3& pos, const Vec3& up) {
 void MaybeDropHeart(const Vec3& pos, const Vec3& up) {
   if (Random::Range(0.0f, GlobalConfig::PERCENT_DIVISOR) >= GlobalConfig::DROP_HEART_RATE) return;
   const auto heart = SceneObjectManager::instance().GetOrCreateDropHeart();
-  heart->heartPrice = ToInt(static_cast<float>(Game::instance().role().maxHp()) * GlobalConfig::BOOLD_ADD / 100);
+  heart->heartPrice =
+      ToInt(static_cast<float>(Game::instance().role().hpMax()) * GlobalConfig::BOOLD_ADD / 100);
   heart->Drop(pos, GetDropForce(up));
 }
 

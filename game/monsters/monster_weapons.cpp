@@ -26,7 +26,7 @@ constexpr float kGrowingShare = 0.5f;  // of a thrown summon's flight
 
 }  // namespace
 
-bool Monster::IsMonsterCanSummon() const { return config_->AIParams.Contains(kSummonKey); }
+bool Monster::IsMonsterCanSummon() const { return config_->AIParams.contains(kSummonKey); }
 
 std::shared_ptr<ThrowObject> Monster::TakeThrowObject(std::string_view noPointError,
                                                       std::function<void()> onComplete) {
@@ -78,7 +78,8 @@ void Monster::ThrowSummonObject(const Vec3& targetpos) {
   if (is_alive_ && !mgr_->allowSummon()) fsm_->Goto(MonsterIdle::STATE_ID);
 }
 
-void Monster::WitchCraft(const Vec3& targetpos, std::function<void()> onSummon, std::function<void()> onLost) {
+void Monster::WitchCraft(const Vec3& targetpos, std::function<void()> onSummon,
+                         std::function<void()> onLost) {
   if (config_->WeaponRes.empty()) return onLost();
   const auto projectile = TakeThrowObject("not find effect attach point!", std::move(onSummon));
   projectile->onShotDown = std::move(onLost);

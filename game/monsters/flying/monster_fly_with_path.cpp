@@ -13,19 +13,22 @@
 namespace tolvane {
 namespace {
 
-constexpr std::string_view kPhaseKeys[] = {"WalkMin", "WalkMax", "SlowMin", "SlowMax", "SlowSpeed", "SlowStandSpeed"};
+constexpr std::string_view kPhaseKeys[] = {"WalkMin", "WalkMax",   "SlowMin",
+                                           "SlowMax", "SlowSpeed", "SlowStandSpeed"};
 
 }  // namespace
 
 MonsterFlyWithPath::MonsterFlyWithPath(Monster& monster, std::string_view attackStateId)
-    : MonsterState(STATE_ID, monster), attack_state_id_(attackStateId), event_register_(monster.eventSystem()) {
+    : MonsterState(STATE_ID, monster),
+      attack_state_id_(attackStateId),
+      event_register_(monster.eventSystem()) {
   dismounts_ = true;
 }
 
 Handle<Spline> MonsterFlyWithPath::FindPath() const {
   const MonsterConfig& row = monster_.config();
   for (const std::string_view key : kPhaseKeys) {
-    if (row.AIParams.Contains(key)) continue;
+    if (row.AIParams.contains(key)) continue;
     LogSystem::Error("monster {0} cannot fly without {1}", row.ID, key);
     return {};
   }
@@ -57,7 +60,8 @@ void MonsterFlyWithPath::BeginPhase(bool isSlow) {
   walker_->speed = isSlow ? Param("SlowSpeed") : monster_.moveSpeed();
   const float clipSpeed = isSlow ? Param("SlowStandSpeed") : monster_.config().StandardSpeed;
   monster_.anim()->SetBool("IsSlow", isSlow);
-  if (clipSpeed > 0) monster_.anim()->SetFloat("WalkSpeed", walker_->speed / clipSpeed / monster_.config().BodyScale);
+  if (clipSpeed > 0)
+    monster_.anim()->SetFloat("WalkSpeed", walker_->speed / clipSpeed / monster_.config().BodyScale);
 }
 
 void MonsterFlyWithPath::OnTick(float dt) {

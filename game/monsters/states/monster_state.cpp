@@ -1,6 +1,7 @@
 #include "game/monsters/states/monster_state.h"
 
 #include "engine/physics/ragdoll.h"
+#include "engine/scene/node.h"
 #include "framework/core/fsm/state_machine.h"
 #include "framework/presentation/model/action_eventor.h"
 #include "game/core/event_id.h"

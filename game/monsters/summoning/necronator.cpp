@@ -37,7 +37,7 @@ void Necronator::Create(Monster& monster) {
 
 std::vector<int> Necronator::ReadList(std::string_view key) const {
   const MonsterConfig& row = monster_->config();
-  if (!row.AIParams.Contains(key)) {
+  if (!row.AIParams.contains(key)) {
     LogSystem::Error("monster {0} has no list {1}", row.ID, key);
     return {};
   }
@@ -108,13 +108,16 @@ void Necronator::OnDeadSunmon(const Vec3& targetPos) {
 }
 
 void Necronator::PlaySummonEffect(std::string_view name, const Vec3& targetPos) const {
-  EffectManager::instance().PlayEffect("Effects", name, targetPos, node().Forward(), {}, kEffectLife, kEffectScale);
+  EffectManager::instance().PlayEffect("Effects", name, targetPos, node().Forward(), {}, kEffectLife,
+                                       kEffectScale);
 }
 
 void Necronator::Spawn(int configId, const Vec3& targetPos) const {
-  const auto summon = monster_->monsterMgr()->CreateMonster(configId, targetPos, kForward, {}, /*isSummon=*/true);
+  const auto summon =
+      monster_->monsterMgr()->CreateMonster(configId, targetPos, kForward, {}, /*isSummon=*/true);
   if (!summon) return;
-  summon->CheckMonsterType(EnumMonsterAIType::MOTHER_BROOD) ? summon->Born() : summon->fsm().Goto(MonsterWalk::STATE_ID);
+  summon->CheckMonsterType(EnumMonsterAIType::MOTHER_BROOD) ? summon->Born()
+                                                            : summon->fsm().Goto(MonsterWalk::STATE_ID);
 }
 
 }  // namespace tolvane

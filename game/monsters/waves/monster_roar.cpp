@@ -1,6 +1,7 @@
 #include "game/monsters/waves/monster_roar.h"
 
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "framework/presentation/sound/audio_system.h"
 #include "game/core/config/global_config.h"
 #include "game/core/config/rows/level_config.h"
@@ -36,7 +37,8 @@ bool MonsterRoar::IsPlay() const { return Random::Range(0, 100) < probability_; 
 
 void MonsterRoar::RandomRoarAudio() {
   if (roar_audio_list_.empty()) return;
-  AudioSystem::instance().PlayAudio(roar_audio_list_[Random::Range(0, static_cast<int>(roar_audio_list_.size()))]);
+  AudioSystem::instance().PlayAudio(
+      roar_audio_list_[Random::Range(0, static_cast<int>(roar_audio_list_.size()))]);
 }
 
 }  // namespace tolvane

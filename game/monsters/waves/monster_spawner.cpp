@@ -2,6 +2,7 @@
 
 #include "engine/scene/node.h"
 #include "framework/core/log/log_system.h"
+#include "game/core/archive/archive.h"
 #include "game/core/config/config_manager.h"
 #include "game/core/config/global_config.h"
 #include "game/core/flow/game.h"
@@ -10,8 +11,15 @@
 #include "game/monsters/monster_manager.h"
 #include "game/monsters/waves/monster_roar.h"
 #include "game/monsters/waves/monster_warning.h"
+#include "game/screens/battle/battle_ui.h"
+#include "game/screens/ui_system.h"
 
 namespace tolvane {
+namespace {
+
+constexpr int kLastLevelWithHints = 6;
+
+}  // namespace
 
 MonsterSpawner::MonsterSpawner(MonsterManager& mgr) : mgr_(mgr) {
   mgr.onMonsterDead = [this] { OnMonsterDead(); };
@@ -50,12 +58,15 @@ void MonsterSpawner::Reset() {
   active_waves_.clear();
 }
 
-bool MonsterSpawner::HasNextWave() const { return next_wave_index_ < std::ssize(level_config_->MonsterWaveIDs); }
+bool MonsterSpawner::HasNextWave() const {
+  return next_wave_index_ < std::ssize(level_config_->MonsterWaveIDs);
+}
 
 void MonsterSpawner::WaveWarning() {
   if (is_last_wave_ || is_announced_) return;
   for (; HasNextWave(); ++next_wave_index_) {
-    const auto* wave = ConfigManager::monster_wave_config.GetData(level_config_->MonsterWaveIDs[next_wave_index_]);
+    const auto* wave =
+        ConfigManager::monster_wave_config.GetData(level_config_->MonsterWaveIDs[next_wave_index_]);
     if (!wave) continue;
     is_announced_ = true;
     return MonsterWarning::instance().CheckWarning(wave->WarningType, next_wave_index_);
@@ -74,12 +85,17 @@ void MonsterSpawner::TryActiveNextWave() {
   WaveID = wave.MonsterWave;
   is_last_wave_ = !HasNextWave();
   to_next_wave_monster_count_ = wave.DieToNextWave;
+  const int savedLevel = Archive::Instance().level;
+  if (savedLevel <= kLastLevelWithHints) UISystem::battleui().SetDurationTxt(savedLevel, next_wave_index_);
+
   next_wave_timer_.Cancel();
-  if (wave.TimeToNextWave > 0) next_wave_timer_ = Timer::After(wave.TimeToNextWave, [this] { WaveWarning(); });
+  if (wave.TimeToNextWave > 0)
+    next_wave_timer_ = Timer::After(wave.TimeToNextWave, [this] { WaveWarning(); });
 }
 
 void MonsterSpawner::StartGroups(const std::vector<int>& bornIds) {
-  active_waves_.emplace_back(bornIds, [this](int type, int id, int posId) { OnCreateTarget(type, id, posId); });
+  active_waves_.emplace_back(bornIds,
+                             [this](int type, int id, int posId) { OnCreateTarget(type, id, posId); });
 }
 
 void MonsterSpawner::OnMonsterDead() {
