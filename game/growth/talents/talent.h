@@ -12,7 +12,7 @@ namespace tolvane {
 struct ArchiveTalent;
 class GunBase;
 
-// One talent's level and lock, and its hold on the guns of its type. The kinds in talent_kinds.h give it
+// One talent's level and lock, and its hold on the guns of its type. The kinds in talent_kinds.cpp give it
 // an effect. A trial shows it unlocked and at its highest level without touching the save record.
 class Talent {
  public:

@@ -14,7 +14,7 @@ class UiGroup;
 
 namespace tolvane {
 
-struct GunConfig;
+class GunBase;
 
 // The crosshair (UI/Aim/Crosshair): widens with each shot and falls back after a pause, marks targets and
 // hits, warns of a scatter gun's range and swaps to the grenade reticle. It has no say in what is hit.
@@ -33,7 +33,7 @@ class AimPoint final : public Component {
 
  private:
   void OnUpdate() override;
-  void AimPointInit(const GunConfig& gun);
+  void AimPointInit(const GunBase& gun);
   void FlashHit();
 
   NodeRef gun_range_, special_range_, g_range_;
@@ -42,7 +42,7 @@ class AimPoint final : public Component {
   Handle<Text> distance_tips_;
   SEventRegister events_;
 
-  const GunConfig* gun_ = nullptr;  // in hand at the last refresh
+  const GunBase* gun_ = nullptr;  // in hand at the last refresh
   SpreadWidget spread_;
   float wait_cd_ = 0;     // seconds until the spread falls back
   bool is_fire_ = false;  // that pause is running

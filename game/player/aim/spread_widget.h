@@ -29,7 +29,8 @@ class SpreadWidget {
   struct Style;
   struct Part {
     NodeRef node;
-    Vec2 way;  // zero for the ring
+    Vec2 way;
+    bool IsRing() const { return way == Vec2(); }
   };
 
   float Offset() const;

@@ -35,8 +35,8 @@ class ThrowGunAction;
 // player's clips (docs/content/guns.md). GunSystem makes the guns and keeps them for the whole run.
 class GunBase {
  public:
-  // Throws when the tables have no such gun or level.
-  GunBase(int id, int level);
+  // Throws when the gun has no level rows.
+  GunBase(const GunConfig& config, int level);
   virtual ~GunBase();
 
   void SetLevel(int level);
@@ -54,8 +54,6 @@ class GunBase {
   void EnableFire(bool isEnable);
   void OnTouchDown();
   void OnTouchUp();
-  // For a lift that happens while the gun is put away or may not fire.
-  void ForgetTouch();
   void Aim(Vec2 screenPos) { aim_screen_pos_ = screenPos; }
 
   void BeginReload();
@@ -72,7 +70,7 @@ class GunBase {
   float GetDistanceDamageRate(float distance) const;
 
   int cur_bullets() const { return cur_bullet_; }
-  const GunConfig& config() const { return *config_; }
+  const GunConfig& config() const { return config_; }
   const GunLevelConfig& levelConfig() const { return *level_config_; }
   NodeRef model() const { return obj_; }
   // Casts a ray: something shootable is under the crosshair's centre.
@@ -116,7 +114,8 @@ class GunBase {
   void OnTakeOutComplete();
   void StopFiring();
   void TryShootWhenAnimTarget();
-  void FillBullet();
+  void ReloadIfEmpty();
+  void OnReloadPoint();
   void EndReload();
   void SwapInThrowCopy();
 
@@ -124,9 +123,9 @@ class GunBase {
   void RaycastBullet();
   void OnMiss(const Ray& ray);
   bool IsReachPerFireMaxHit(const Monster& monster);
-  void DamageMonster(const std::shared_ptr<Monster>& monster, const Ray& ray, const RayHit& hit);
+  void DamageMonster(Monster& monster, const Ray& ray, const RayHit& hit);
 
-  const GunConfig* config_;
+  const GunConfig& config_;
   const GunLevelConfig* level_config_ = nullptr;
   std::unique_ptr<Actions> actions_;
   int cur_bullet_ = 0;

@@ -10,7 +10,7 @@ class Preheating;
 // down, target or not, at the pace of the player's looping clip. It has no clip and no talents.
 class GunGatlin final : public GunBase {
  public:
-  GunGatlin(int id, int level);
+  GunGatlin(const GunConfig& config, int level);
 
  private:
   void OnCreate() override;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include "engine/core/handle.h"
@@ -21,9 +20,9 @@ class Grenade final : public PoolObject, public std::enable_shared_from_this<Gre
     float effectScale = 1;
   };
 
-  // With a pooled model.
-  void Create(const ABAsset& res, NodeRef parent);
-  // Adopts `node` as its model.
+  // One of `pool` with a pooled model; both go back once it has exploded. The pool must outlive it.
+  static std::shared_ptr<Grenade> Take(ObjectPool<Grenade>& pool, const ABAsset& res, NodeRef parent);
+  // Adopts `node` as its model, which the explosion destroys.
   void Create(NodeRef node);
   void Show();
   void Hide();
@@ -37,13 +36,11 @@ class Grenade final : public PoolObject, public std::enable_shared_from_this<Gre
   int damage = 0;
   bool isPercentDamage = true;   // `damage` is in 1/10000 of each victim's health
   bool isGrenadeBullet = false;  // its kills count towards a super bullet
-  // Takes it back after the explosion; without this it is destroyed.
-  std::function<void(std::shared_ptr<Grenade>)> onRecycle;
 
  private:
   NodeRef obj_;
   Blast blast_;
-  bool is_recycle_obj_ = true;  // the model came from a node pool
+  ObjectPool<Grenade>* pool_ = nullptr;
   bool can_explore_ = false;
 };
 

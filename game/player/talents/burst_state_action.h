@@ -29,6 +29,7 @@ class BurstStateAction final : public GunAction {
   float curTime() const { return cur_time_; }
 
  private:
+  void OnSwitched() override;
   void AddReloadBonus();
   void RemoveReloadBonus();
 

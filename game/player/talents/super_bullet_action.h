@@ -30,6 +30,8 @@ class SuperBulletAction final : public GunAction {
   int curCount() const { return cur_count_; }
 
  private:
+  void OnSwitched() override;
+
   int kill_count_ = 0, cur_count_ = 0, bullet_count_ = 0;
   GunAttributes gun_mod_;
   // What the gun was given, as the talent's level may change before it is taken back.

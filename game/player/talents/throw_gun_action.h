@@ -31,6 +31,7 @@ class ThrowGunAction final : public GunAction {
   static constexpr int kDefaultHeadCount = 8;
 
   void OnSwitched() override { ShowActiveEffect(isFull()); }
+  void SetCount(int count);
 
   int cur_head_shoot_count_ = 0, head_shoot_count_ = kDefaultHeadCount;
   IntAttribute damage_add_;
