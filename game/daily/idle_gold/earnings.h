@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+
+#include "framework/core/singleton.h"
+#include "game/base.h"
+
+namespace tolvane {
+
+// Idle gold: coins that build up in steps of real time, also while the game is closed, up to a limit.
+// Only the moment of the last collection is saved. A clock set back behind that moment makes the counts
+// negative, and they have to climb past 0 before there is anything to collect.
+class Earnings : public Singleton<Earnings> {
+ public:
+  // After the record has been loaded.
+  void Init();
+  void Tick();
+  // Adds the steps that the clock has made while no frames ran.
+  void CatchUp();
+  // Starts afresh from now, and returns the coins for the caller to credit. The countdown runs on.
+  int GetGoldCoin();
+
+  // Coins of one step, and a base reward in coins, at the player's level.
+  int HangGold() const;
+  int GetGoldCoinNum(int baseValue) const;
+  bool EarningIsFull() const;
+  // Seconds since the last collection, TimeLimit() at most.
+  static int64_t GetDeltaTime();
+  static int64_t TimeLimit();
+
+  int accumulatedNum = 0;  // steps since the last collection
+  int accumulatedCoin = 0;
+  float cdTime = 0;  // real seconds to the next step
+
+ private:
+  void Earn(int64_t steps);
+
+  bool is_init_ = false;
+};
+
+}  // namespace tolvane

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "framework/presentation/panels/ui_base.h"
+#include "game/base.h"
+#include "game/daily/idle_gold/col_coin.h"
+#include "game/screens/home/home_menu.h"
+
+namespace tolvane {
+
+// The home screen, shown over the level between battles. Each opening starts the new day if there is one,
+// celebrates a passed level on the map and then lets the offers come. Touches that miss its widgets reach
+// the touch pad, which starts the battle.
+class StartUI : public UIBase {
+ public:
+  ColCoin coin;
+  int curlevel = 0;  // the player's level when the screen last opened
+
+ private:
+  void OnCreate() override;
+  void OnOpen() override;
+  void OnOpenComplete() override;
+  void OnTick() override;
+  void OnHide() override;
+
+  void CheckPass();
+  void OnPassAnimComplete();
+  void CheckSignIn();
+
+  HomeMenu menu_;
+  NodeRef mask_anim_;  // blocks touches during the map's pass animation
+  NodeRef sign_in_btn_;
+  bool is_init_ = false;  // the first opening has completed
+  bool is_pass_ = false;  // a level was passed before this opening
+};
+
+}  // namespace tolvane
