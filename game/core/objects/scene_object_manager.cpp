@@ -6,6 +6,7 @@
 #include "game/core/objects/scene_object.h"
 #include "game/monsters/throw_object.h"
 #include "game/player/guns/bullet_object.h"
+#include "game/player/secondary/scene_grenade.h"
 
 namespace tolvane {
 namespace {
@@ -29,36 +30,50 @@ SceneObjectManager::SceneObjectManager() : pools_(std::make_unique<Pools>()) {}
 
 SceneObjectManager::~SceneObjectManager() = default;
 
-std::shared_ptr<ThrowObject> SceneObjectManager::GetOrCreateThrowObject() { return pools_->throwObjects.GetOrCreate(); }
+std::shared_ptr<ThrowObject> SceneObjectManager::GetOrCreateThrowObject() {
+  return pools_->throwObjects.GetOrCreate();
+}
 
-void SceneObjectManager::RecycleThrowObject(std::shared_ptr<ThrowObject> obj) { pools_->throwObjects.Recycle(obj); }
+void SceneObjectManager::RecycleThrowObject(std::shared_ptr<ThrowObject> obj) {
+  pools_->throwObjects.Recycle(obj);
+}
 
 const std::vector<std::shared_ptr<ThrowObject>>& SceneObjectManager::throwObjects() const {
   return pools_->throwObjects.activeList();
 }
 
-std::shared_ptr<DropItem> SceneObjectManager::GetOrCreateDropCoin() { return TakeDrop(pools_->coins, EnumSceneObjectType::COIN); }
+std::shared_ptr<DropItem> SceneObjectManager::GetOrCreateDropCoin() {
+  return TakeDrop(pools_->coins, EnumSceneObjectType::COIN);
+}
 
-std::shared_ptr<DropItem> SceneObjectManager::GetOrCreateDropHeart() { return TakeDrop(pools_->hearts, EnumSceneObjectType::HEART); }
+std::shared_ptr<DropItem> SceneObjectManager::GetOrCreateDropHeart() {
+  return TakeDrop(pools_->hearts, EnumSceneObjectType::HEART);
+}
 
 void SceneObjectManager::RecycleDropItem(EnumSceneObjectType t, std::shared_ptr<DropItem> obj) {
   if (t == EnumSceneObjectType::COIN) pools_->coins.Recycle(obj);
   if (t == EnumSceneObjectType::HEART) pools_->hearts.Recycle(obj);
 }
 
-std::shared_ptr<BulletObject> SceneObjectManager::GetOrCreateShellCase() { return pools_->shellCases.GetOrCreate(); }
+std::shared_ptr<BulletObject> SceneObjectManager::GetOrCreateShellCase() {
+  return pools_->shellCases.GetOrCreate();
+}
 
-std::shared_ptr<BulletObject> SceneObjectManager::GetOrCreateBallistic() { return pools_->tracers.GetOrCreate(); }
+std::shared_ptr<BulletObject> SceneObjectManager::GetOrCreateBallistic() {
+  return pools_->tracers.GetOrCreate();
+}
 
 void SceneObjectManager::RecycleBulletObj(EnumSceneObjectType t, std::shared_ptr<BulletObject> obj) {
   if (t == EnumSceneObjectType::SHELLCASE) pools_->shellCases.Recycle(obj);
   if (t == EnumSceneObjectType::BALLISTIC) pools_->tracers.Recycle(obj);
 }
 
-std::shared_ptr<SceneObject> SceneObjectManager::CreateSceneObject(int id, const Vec3& position, const Vec3& direction) {
+std::shared_ptr<SceneObject> SceneObjectManager::CreateSceneObject(int id, const Vec3& position,
+                                                                   const Vec3& direction) {
   const SceneItemConfig* row = ConfigManager::scene_item_config.GetData(id);
   if (!row) return nullptr;
-  const auto object = std::make_shared<SceneObject>();
+  const auto object = row->LogicType == EnumSceneObjectType::SECONDWEAPONS ? std::make_shared<SceneGrenade>()
+                                                                           : std::make_shared<SceneObject>();
   object->Create(position, direction);
   object->onDestroy = [this](const SceneObject& gone) { OnSceneObjectDestroy(gone); };
   scene_objects_.push_back(object);
