@@ -20,8 +20,8 @@ namespace tolvane {
 namespace {
 
 constexpr float kMinSpeed = 10, kMaxSpeed = 30;
-constexpr float kSlowGravity = -0.8f, kGravity = -9.8f;
-constexpr float kBlastEffectLife = 3, kDebrisLife = 1;
+constexpr float kSlowGravity = -0.8f, kFullGravity = -9.8f;
+constexpr float kWeaponBlastLife = 3, kDebrisLife = 1;
 constexpr char kHintClip[] = "Hint";
 
 template <class T>
@@ -72,7 +72,7 @@ void ThrowObject::Launch(const Vec3& targetpos, float speed, bool gChange) {
   if (hint && Game::instance().cur_level().levelID() <= GlobalConfig::SHOW_MONSTER_TAG) hint->Play(kHintClip);
 
   const float fastness = gChange ? Clamp01((speed - kMinSpeed) / (kMaxSpeed - kMinSpeed)) : 1;
-  launcher_->LaunchByHorSpeed(targetpos, speed, Lerp(kSlowGravity, kGravity, fastness));
+  launcher_->LaunchByHorSpeed(targetpos, speed, Lerp(kSlowGravity, kFullGravity, fastness));
 }
 
 Vec3 ThrowObject::position() const { return obj_ ? obj_->Position() : Vec3(); }
@@ -96,8 +96,8 @@ void ThrowObject::OnHit() {
   if (is_explode_) {
     Explode();
   } else {
-    EffectManager::instance().PlayEffect(GlobalConfig::THROW_OBJ_EXPLORE_EFFECT, position() + kUp, obj_->Forward(),
-                                         {}, kDebrisLife);
+    EffectManager::instance().PlayEffect(GlobalConfig::THROW_OBJ_EXPLORE_EFFECT, position() + kUp,
+                                         obj_->Forward(), {}, kDebrisLife);
   }
   Destroy();
 }
@@ -105,7 +105,7 @@ void ThrowObject::OnHit() {
 void ThrowObject::Explode() {
   if (!is_explode_) return;
   EffectManager::instance().PlayEffect(explosion_effect_path_, explosion_effect_, position(), kForward, {},
-                                       kBlastEffectLife, 1);
+                                       kWeaponBlastLife, 1);
   Game::instance().cur_level().Explode(position(), explosion_force_, explosion_radius_, damage,
                                        /*isPercentDamage=*/false, /*isGrenadeBullet=*/false);
 }

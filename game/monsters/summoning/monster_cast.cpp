@@ -12,7 +12,7 @@
 namespace tolvane {
 namespace {
 
-constexpr float kEffectLife = 3;
+constexpr float kAuraEffectLife = 3;
 
 }  // namespace
 
@@ -25,7 +25,8 @@ void MonsterCast::OnEnter() {
 void MonsterCast::OnAnimEvent(std::string_view ev) {
   if (ev == "OnStartCast") {
     const NodeRef root = monster_.obj();
-    EffectManager::instance().PlayEffect("Effects", "EF_boss_buff", root->Position(), root->Forward(), root, kEffectLife, 1);
+    EffectManager::instance().PlayEffect("Effects", "EF_boss_buff", root->Position(), root->Forward(), root,
+                                         kAuraEffectLife, 1);
   } else if (ev == "OnCastComplete") {
     fsm()->Goto(MonsterWalk::STATE_ID);
   }

@@ -17,14 +17,14 @@ namespace {
 
 constexpr int kKeptShells = 10;
 constexpr int kDamageFactor = 3;
-constexpr float kDefaultRadius = 5;
+constexpr float kDefaultShellRadius = 5;
 constexpr size_t kReachBand = 2;  // the fall-off band whose end is as far as a shell flies
 constexpr float kSuperBulletReach = 1000;
 
 }  // namespace
 
 void GrenadeModeAction::SetParams(const ParamMap& paramMap) {
-  blast_ = ReadBlast(paramMap, kDefaultRadius);
+  blast_ = ReadBlast(paramMap, kDefaultShellRadius);
   ReadActiveEffect(paramMap);
 }
 
