@@ -12,9 +12,9 @@ struct Offer {
 };
 
 constexpr Offer kOffers[] = {
-    {"com.quensa.tolva.1", 99, "Handful of diamonds"}, {"com.quensa.tolva.2", 499, "Pouch of diamonds"},
-    {"com.quensa.tolva.3", 999, "Sack of diamonds"},   {"com.quensa.tolva.4", 1999, "Crate of diamonds"},
-    {"com.quensa.tolva.5", 4999, "Chest of diamonds"}, {"com.quensa.tolva.6", 9999, "Vault of diamonds"},
+    {"com.quensa.tolva.1", 99, "Handful of diamonds"}, {"com.quensa.tolva.2", 299, "Pouch of diamonds"},
+    {"com.quensa.tolva.3", 599, "Sack of diamonds"},   {"com.quensa.tolva.4", 1199, "Crate of diamonds"},
+    {"com.quensa.tolva.5", 2499, "Chest of diamonds"}, {"com.quensa.tolva.6", 5999, "Vault of diamonds"},
     {"com.quensa.tolva.99", 499, "Membership"},
 };
 
