@@ -8,7 +8,7 @@
 #include "tools/playtest/arguments.h"
 
 // The words that scripts can use. Each file under commands/ adds its own:
-//   const bool kVocabulary.hAdded = Commands::Add({{"wait", Wait}});
+//   const bool kTimeCommandsAdded = Commands::Add({{"wait", Wait}});
 // A word's reader runs before the game starts, so that a slip on the last line is found at once, and
 // returns what is to be done when the line's turn comes.
 namespace playtest {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/math/math.h"
+#include "game/base.h"
+
+namespace playtest {
+
+using namespace tolvane;
+
+// The finger on the touch pad. Each call queues at most one frame's worth of touches.
+class AimingThumb {
+ public:
+  static constexpr float kDegreesPerSecond = 120;
+
+  // Holds the trigger and drags the crosshair toward a point of the world.
+  void TurnToward(const Vec3& point);
+  void Lift();
+  // Degrees from the crosshair to the point: x to the right, y up.
+  static Vec2 OffsetTo(const Vec3& point);
+
+ private:
+  std::optional<Vec2> position_;
+};
+
+}  // namespace playtest

@@ -1,0 +1,104 @@
+#include "tools/playtest/bot/bot.h"
+
+#include "engine/core/time.h"
+#include "engine/ui/area.h"
+#include "game/core/archive/archive.h"
+#include "game/core/flow/game.h"
+#include "game/core/flow/level.h"
+#include "game/player/role.h"
+#include "game/screens/battle/battle_ui.h"
+#include "game/screens/result/success_ui.h"
+#include "game/screens/ui_system.h"
+#include "tools/playtest/bot/fighter.h"
+#include "tools/playtest/bot/prompts.h"
+#include "tools/playtest/session.h"
+#include "tools/playtest/sight.h"
+
+namespace playtest {
+namespace {
+
+constexpr float kLongestBattle = 600;
+constexpr int kMostTries = 12;
+// Popups follow one another, so the home screen counts as reached only when it has been quiet this long.
+constexpr float kQuietSeconds = 2;
+// Looking for prompts walks the whole scene; a player does not look every frame either.
+constexpr int kFramesBetweenLooks = 6;
+
+bool IsUp() { return Archive::Instance().IsLoaded() && ActiveNodes("LoadingUI").empty(); }
+bool IsAtHome() { return IsUp() && Game::instance().state() == Game::kReady; }
+bool IsDecided() { return UISystem::successui().is_open() || Game::instance().state() != Game::kPlay; }
+
+}  // namespace
+
+void Bot::GiveUpAfter(float start, float seconds, std::string_view goal) const {
+  if (Time::RealNow() - start > seconds)
+    throw Failure(fmt::format("the bot could not {} in {} s", goal, seconds));
+}
+
+void Bot::GoHome() {
+  const float start = Time::RealNow();
+  for (float quietSince = start; Time::RealNow() - quietSince < kQuietSeconds;) {
+    GiveUpAfter(start, Session::kLongestWait, "reach the home screen");
+    if (!IsUp() || AnswerPrompt(session_) || LeaveResult(session_) || !IsAtHome())
+      quietSince = Time::RealNow();
+    session_.Wait(kFramesBetweenLooks * Session::kFrameSeconds);
+  }
+}
+
+void Bot::StartBattle() {
+  const float start = Time::RealNow();
+  while (!IsUp() || IsDecided()) {
+    GiveUpAfter(start, Session::kLongestWait, "start a battle");
+    if (!AnswerPrompt(session_) && !LeaveResult(session_) && IsAtHome()) session_.Tap(kScreenArea.Centre());
+    session_.Wait(Fighter::kReactionSeconds);
+  }
+}
+
+template <class IsDone>
+void Bot::PlayBattle(IsDone isDone) {
+  Fighter fighter(session_);
+  for (int turn = 0; !IsDecided() && !isDone(); ++turn) {
+    if (turn % kFramesBetweenLooks == 0 && AnswerPrompt(session_)) fighter.LetGo();
+    if (Game::instance().isBattle) {
+      fighter.Act();
+    } else {
+      fighter.LetGo();
+      session_.Step();
+    }
+  }
+  fighter.LetGo();
+  session_.Step();
+}
+
+Bot::Outcome Bot::Fight() {
+  StartBattle();
+  const float start = Time::RealNow();
+  const Level& level = Game::instance().cur_level();
+  const Role& role = Game::instance().role();
+  PlayBattle([&] {
+    GiveUpAfter(start, kLongestBattle, "finish the battle");
+    return false;
+  });
+  return {level.levelID(), level.isPass, level.battleTime, std::max(role.hp(), 0), role.hpMax()};
+}
+
+void Bot::FightFor(float seconds) {
+  StartBattle();
+  PlayBattle([end = Time::RealNow() + seconds] { return Time::RealNow() >= end; });
+}
+
+void Bot::Campaign(int level) {
+  const Archive& record = Archive::Instance();
+  GoHome();
+  for (int tries = 1; record.level < level; ++tries) {
+    if (tries > kMostTries) throw Failure(fmt::format("the bot is stopped at level {}", record.level));
+    const Outcome outcome = Fight();
+    GoHome();
+    fmt::print("battle: level {} {} in {:.0f} s, health {}/{}, coins {}\n", outcome.level,
+               outcome.isWon ? "won" : "lost", outcome.seconds, outcome.health, outcome.fullHealth,
+               record.goldCoin);
+    if (record.level > outcome.level) tries = 0;
+  }
+}
+
+}  // namespace playtest

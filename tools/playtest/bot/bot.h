@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string_view>
+
+namespace playtest {
+
+class Session;
+
+// Plays the game through touches alone, though it may read the game's state.
+// It throws Failure when it gets nowhere for too long.
+class Bot {
+ public:
+  struct Outcome {
+    int level = 0;
+    bool isWon = false;
+    float seconds = 0;
+    int health = 0, fullHealth = 0;
+  };
+
+  explicit Bot(Session& session) : session_(session) {}
+
+  // Starts a battle if none runs, and returns when its end is decided.
+  Outcome Fight();
+  // Plays the running battle for a while; it may end sooner.
+  void FightFor(float seconds);
+  // Until the saved level is `level` and the home screen shows; prints a line for each battle.
+  void Campaign(int level);
+
+ private:
+  void GoHome();
+  void StartBattle();
+  template <class IsDone>
+  void PlayBattle(IsDone isDone);
+  void GiveUpAfter(float start, float seconds, std::string_view goal) const;
+
+  Session& session_;
+};
+
+}  // namespace playtest

@@ -1,0 +1,141 @@
+#include "tools/playtest/bot/fighter.h"
+
+#include <algorithm>
+
+#include "engine/core/time.h"
+#include "game/core/archive/archive.h"
+#include "game/core/config/config_manager.h"
+#include "game/core/flow/game.h"
+#include "game/player/guns/gun_base.h"
+#include "game/player/guns/gun_system.h"
+#include "game/player/role.h"
+#include "tools/playtest/session.h"
+#include "tools/playtest/sight.h"
+
+namespace playtest {
+namespace {
+
+constexpr int kWeakSpotPercent = 65;
+constexpr float kTremorDegrees = 0.9f;  // about a head's radius at 25 m
+constexpr float kTremorSeconds = 0.35f;
+// How much more urgent another target must be to draw the fire off the present one.
+constexpr float kLoyalty = 7;
+constexpr float kSecondsBetweenButtons = 2.5f;
+constexpr float kGainWorthASwitch = 1.3f;
+constexpr int kCrowdWorthAGrenade = 4;
+constexpr float kGrenadeRadius = 4;
+constexpr float kSteadyDegrees = 2;
+constexpr float kPinSeconds = 0.6f;
+constexpr float kHealthWorthAnInjector = 0.4f;
+
+struct GunButton {
+  EnumGunType type;
+  std::string_view path;
+};
+constexpr GunButton kGunButtons[] = {{EnumGunType::HandGun, "EquipedGuns/HGBtn"},
+                                     {EnumGunType::AssaultRifle, "EquipedGuns/ARBtn"},
+                                     {EnumGunType::ShotGun, "EquipedGuns/SGBtn"}};
+
+Role& Player() { return Game::instance().role(); }
+
+// Over a whole clip and its reload.
+float DamagePerSecond(const GunBase& gun, float distance) {
+  const GunLevelConfig& row = gun.levelConfig();
+  const float shot =
+      static_cast<float>(row.Attack * std::min(row.GunBulletEachShoot, row.GunMaxHitEachMonster));
+  return shot * gun.GetDistanceDamageRate(distance) /
+         (row.AttackCD + row.ReloadTime / static_cast<float>(row.Ammo));
+}
+
+}  // namespace
+
+void Fighter::Act() {
+  const std::vector<Target> targets = FindTargets();
+  const Target* target = ChooseTarget(targets);
+  if (target && Time::RealNow() - noticed_at_ >= kReactionSeconds) {
+    if (!Player().isActiveGun()) {
+      Throw(*target);
+    } else if (UseSecondary(*target) || ChangeWeapon(*target)) {
+      return;
+    } else {
+      Shoot(*target);
+    }
+  }
+  session_.Step();
+}
+
+const Target* Fighter::ChooseTarget(const std::vector<Target>& targets) {
+  if (targets.empty()) return nullptr;
+  const auto appeal = [this](const Target& target) {
+    return target.urgency + (target.node == target_ ? kLoyalty : 0);
+  };
+  const Target& best = *std::ranges::max_element(targets, {}, appeal);
+  if (best.node != target_) {
+    target_ = best.node;
+    noticed_at_ = Time::RealNow();
+    goes_for_weak_spot_ = session_.random.Range(0, 100) < kWeakSpotPercent;
+  }
+  return &best;
+}
+
+Vec3 Fighter::AimPoint(const Target& target) {
+  if (Time::RealNow() >= next_tremor_at_) {
+    next_tremor_at_ = Time::RealNow() + kTremorSeconds;
+    tremor_ = session_.random.Direction() * glm::radians(kTremorDegrees);
+  }
+  const Vec3 point = goes_for_weak_spot_ ? target.weakSpot.value_or(target.body) : target.body;
+  return point + tremor_ * glm::distance(point, Player().position());
+}
+
+void Fighter::Shoot(const Target& target) {
+  thumb_.TurnToward(AimPoint(target));
+  steady_since_ = Time::RealNow();
+}
+
+// The press pulls the pin and the lift throws.
+void Fighter::Throw(const Target& target) {
+  if (Player().isThrowing()) return Shoot(target);
+  if (glm::length(AimingThumb::OffsetTo(target.body)) > kSteadyDegrees) steady_since_ = Time::RealNow();
+  Time::RealNow() - steady_since_ < kPinSeconds ? thumb_.TurnToward(target.body) : thumb_.Lift();
+}
+
+bool Fighter::UseSecondary(const Target& target) {
+  const Archive& record = Archive::Instance();
+  const float health = static_cast<float>(Player().hp()) / static_cast<float>(Player().hpMax());
+  const bool isWanted =
+      record.activeSec == EnumSecType::Grenade
+          ? record.grenade > 0 && CountMonstersNear(target.body, kGrenadeRadius) >= kCrowdWorthAGrenade
+          : record.bloodInjector > 0 && health < kHealthWorthAnInjector;
+  return isWanted && TapIfReachable("EquipedGuns/SecBtn");
+}
+
+bool Fighter::ChangeWeapon(const Target& target) {
+  const GunBase& inHand = *Player().activeGun();
+  if (inHand.isGatlin() || !target.isMonster) return false;
+  GunSystem& guns = GunSystem::instance();
+  if (guns.isGatlinUnlocked) return TapIfReachable("EquipedGuns/GatlinBtn");
+
+  const float distance = glm::distance(target.body, Player().position());
+  float toBeat = DamagePerSecond(inHand, distance) * kGainWorthASwitch;
+  const GunButton* best = nullptr;
+  for (const GunButton& button : kGunButtons) {
+    const GunBase* gun = guns.TypeOpen(button.type) ? guns.GetEquipGunByType(button.type) : nullptr;
+    if (!gun || DamagePerSecond(*gun, distance) <= toBeat) continue;
+    toBeat = DamagePerSecond(*gun, distance);
+    best = &button;
+  }
+  return best && TapIfReachable(best->path);
+}
+
+bool Fighter::TapIfReachable(std::string_view path) {
+  if (Time::RealNow() < next_button_at_) return false;
+  next_button_at_ = Time::RealNow() + kSecondsBetweenButtons;
+  const auto point = FindTouchPoint(path);
+  if (!point) return false;
+  thumb_.Lift();
+  session_.Tap(*point);
+  steady_since_ = Time::RealNow();
+  return true;
+}
+
+}  // namespace playtest

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "tools/playtest/bot/aiming_thumb.h"
+#include "tools/playtest/bot/targets.h"
+
+namespace playtest {
+
+class Session;
+
+// Plays a battle as a fair player would: slow to react, limited in turning, and unsteady of hand.
+class Fighter {
+ public:
+  static constexpr float kReactionSeconds = 0.3f;
+
+  explicit Fighter(Session& session) : session_(session) {}
+
+  // Acts and steps the game by one frame, or by two when it taps a button.
+  void Act();
+  void LetGo() { thumb_.Lift(); }
+
+ private:
+  const Target* ChooseTarget(const std::vector<Target>& targets);
+  Vec3 AimPoint(const Target& target);
+  void Shoot(const Target& target);
+  void Throw(const Target& target);
+  bool ChangeWeapon(const Target& target);
+  bool UseSecondary(const Target& target);
+  bool TapIfReachable(std::string_view path);
+
+  Session& session_;
+  AimingThumb thumb_;
+  NodeRef target_;
+  float noticed_at_ = 0;
+  bool goes_for_weak_spot_ = false;
+  Vec3 tremor_;
+  float next_tremor_at_ = 0, next_button_at_ = 0;
+  float steady_since_ = 0;
+};
+
+}  // namespace playtest

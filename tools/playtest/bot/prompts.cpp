@@ -1,0 +1,34 @@
+#include "tools/playtest/bot/prompts.h"
+
+#include <span>
+
+#include "tools/playtest/bot/fighter.h"
+#include "tools/playtest/session.h"
+#include "tools/playtest/sight.h"
+
+namespace playtest {
+namespace {
+
+// The first that a finger can reach is tapped.
+constexpr std::string_view kAnswers[] = {
+    "ClickAnim",
+    "ReviveBtn",
+};
+constexpr std::string_view kWaysOn[] = {"SuccessPanel/Menus/NextBtn", "FailurePanel/NextBtn"};
+
+bool TapFirstOf(Session& session, std::span<const std::string_view> paths) {
+  for (std::string_view path : paths) {
+    if (!FindTouchPoint(path)) continue;
+    session.Wait(Fighter::kReactionSeconds);
+    if (const auto point = FindTouchPoint(path)) session.Tap(*point);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool AnswerPrompt(Session& session) { return TapFirstOf(session, kAnswers); }
+bool LeaveResult(Session& session) { return TapFirstOf(session, kWaysOn); }
+
+}  // namespace playtest

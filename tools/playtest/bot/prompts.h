@@ -1,0 +1,13 @@
+#pragma once
+
+namespace playtest {
+
+class Session;
+
+// Deals with whatever stands between the player and the game: a guide's step, a reward, an offer.
+// True when it has tapped something, which takes a few frames.
+bool AnswerPrompt(Session& session);
+// Collects the result page's reward and goes on, once the page allows it.
+bool LeaveResult(Session& session);
+
+}  // namespace playtest
