@@ -2,7 +2,6 @@
 #include "engine/scene/world.h"
 #include "framework/core/events/s_event_system.h"
 #include "framework/core/pool/pool_manager.h"
-#include "game/core/archive/archive.h"
 #include "game/core/config/global_config.h"
 #include "game/core/event_id.h"
 #include "game/core/layers.h"
@@ -10,6 +9,7 @@
 #include "game/core/objects/drop_pos.h"
 #include "game/core/objects/effect_manager.h"
 #include "game/core/objects/scene_object_manager.h"
+#include "game/monsters/throw_object.h"
 #include "tests/game/support/tables_test.h"
 
 namespace tolvane {
@@ -81,6 +81,23 @@ TEST_F(SceneObjectsTest, CoinsBeyondThePoolPayAndClearedOnesDoNot) {
   Wait(GlobalConfig::DROP_ITEM_FLY_DELAY + 1);
   EXPECT_EQ(paid, 25);
   EXPECT_EQ(World::Get().CountNodes(), nodesBefore);
+}
+
+TEST_F(SceneObjectsTest, ABlastHitsEachThrownObjectInRangeOnceThoughTheySetEachOtherOff) {
+  const std::vector<float> places = {0, 0.5f, 1, 3, 3.01f};
+  std::vector<int> hits(places.size());
+  for (size_t i = 0; i < places.size(); ++i) {
+    const NodeRef hand = Node::Create("Hand");
+    hand->SetPosition({places[i], 0, 0});
+    const auto thrown = objects.GetOrCreateThrowObject();
+    thrown->Create("Monsters/Weapons", "Bomb", hand, {});
+    thrown->SetExplodeInfo(places[i] < 2, 1.5f, 0, "Effects", "Explosion_Small");
+    thrown->onShotDown = [&hits, i] { ++hits[i]; };
+    thrown->Launch({0, 0, 20}, 10, false);
+  }
+  objects.OnExplosion(Vec3(0), 3);
+  EXPECT_EQ(hits, std::vector({1, 1, 1, 1, 0}));
+  EXPECT_EQ(objects.throwObjects().size(), 1u);
 }
 
 TEST_F(SceneObjectsTest, EffectsEndInTheirOwnTimeEvenIfTheirParentHasGone) {
