@@ -16,7 +16,7 @@ auto Holding(std::string_view text) {
 
 LogWatch::LogWatch() : allowed_(kErrorsByDesign) {
   outer_sink_ = Log::SetSink([this](LogLevel level, std::string_view text) {
-    Log::Print(level, text);
+    if (!isQuiet) Log::Print(level, text);
     lines_.emplace_back(text);
     if (level == LogLevel::Error) unchecked_errors_.emplace_back(text);
   });

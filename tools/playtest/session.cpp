@@ -53,7 +53,8 @@ Session::~Session() = default;
 
 void Session::Step() {
   if (engine_.HasFocus()) {
-    engine_.Step(kFrameSeconds);
+    const auto frame = [this] { engine_.Step(kFrameSeconds); };
+    runFrame ? runFrame(frame) : frame();
   } else {
     DeviceClock::Shift(kFrameSeconds);
   }

@@ -40,6 +40,8 @@ class Session {
   Display& GetDisplay();
 
   LogWatch log;
+  // When set, it gets each frame to run, so that it can time and draw it.
+  std::function<void(const std::function<void()>& frame)> runFrame;
   // For whoever plays: drawing from it leaves the game's own numbers alone.
   RandomStream random;
 

@@ -25,10 +25,11 @@ constexpr float kQuietSeconds = 2;
 constexpr int kFramesBetweenLooks = 6;
 
 bool IsUp() { return Archive::Instance().IsLoaded() && ActiveNodes("LoadingUI").empty(); }
-bool IsAtHome() { return IsUp() && Game::instance().state() == Game::kReady; }
 bool IsDecided() { return UISystem::successui().is_open() || Game::instance().state() != Game::kPlay; }
 
 }  // namespace
+
+bool Bot::IsAtHome() { return IsUp() && Game::instance().state() == Game::kReady; }
 
 void Bot::GiveUpAfter(float start, float seconds, std::string_view goal) const {
   if (Time::RealNow() - start > seconds)

@@ -19,6 +19,9 @@ class Bot {
 
   explicit Bot(Session& session) : session_(session) {}
 
+  // Start-up is over and no battle runs; a popup may still cover the home screen.
+  static bool IsAtHome();
+
   // Starts a battle if none runs, and returns when its end is decided.
   Outcome Fight();
   // Plays the running battle for a while; it may end sooner.

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "tools/playtest/bot/aiming_thumb.h"
+
+namespace playtest {
+
+class Session;
+
+// Turns the running battle into the worst case: a crowd that never thins, a third of it tumbling, under
+// the gatling's fire.
+class HeavyBattle {
+ public:
+  HeavyBattle(Session& session, int monsters);
+  ~HeavyBattle() { thumb_.Lift(); }
+
+  void Play(int frames);
+
+ private:
+  void Muster();
+  void KeepTumbling();
+
+  Session& session_;
+  const int monsters_;
+  AimingThumb thumb_;
+};
+
+}  // namespace playtest
