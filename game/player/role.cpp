@@ -94,6 +94,11 @@ void Role::Restart() {
     grenade_system_->CancelThrow();
     PlayAnim(EnumRoleAnim::TAKE_OUT);  // cuts the throw's clip, and with it the events still to come
   }
+  if (is_active_gun_ && active_gun_ && active_gun_->isReloading()) {
+    // Likewise: a charged gun would otherwise be thrown on the home screen.
+    active_gun_->Hide();
+    TakeOutGun(*active_gun_);
+  }
   GunSystem::instance().ResetEquipGun();
 }
 

@@ -1,5 +1,6 @@
 #include "game/player/secondary/grenade.h"
 
+#include "engine/motion/node_tweens.h"
 #include "engine/motion/timer.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/node.h"
@@ -20,6 +21,8 @@ namespace {
 
 constexpr float kGravity = -9.8f;
 constexpr float kEffectSeconds = 3;
+// It flies larger than life to stay visible, but at that size it would fill the screen as it leaves the hand.
+constexpr float kGrowSeconds = 0.35f;
 
 // In the hand it neither collides nor spins.
 void SetFlying(Node& model, bool isFlying) {
@@ -56,7 +59,7 @@ void Grenade::SetExplodeInfo(Blast blast, bool isBullet) {
 
 void Grenade::Launch(const Vec3& target, float angle) {
   obj_->SetParent({});
-  obj_->SetLocalScale(Vec3(static_cast<float>(DynamicConfig::instance()->grenadeThrowSize)));
+  TweenScale(obj_, Vec3(static_cast<float>(DynamicConfig::instance()->grenadeThrowSize)), kGrowSeconds);
   SetFlying(*obj_, true);
   const auto launcher = obj_->Need<ParapolaLauncher>();
   if (obj_->Get<AutoRandomRotate>()) launcher->isRotate = false;
@@ -82,6 +85,7 @@ void Grenade::OnRecycle() {
   const auto launcher = obj_->Need<ParapolaLauncher>();
   launcher->Stop();
   launcher->onArrive.Clear();
+  Tween::KillAll(obj_);
   PoolManager::Recycle(std::exchange(obj_, {}));
 }
 
