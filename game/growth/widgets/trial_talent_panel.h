@@ -14,6 +14,7 @@ enum class EnumGunType;
 
 struct TrialMaxTalent {
   static constexpr int OpenLevel = 6;
+  static constexpr int kWaves = 3;  // one for each gun type
 };
 
 // The talent trial. Before each of its level's first three waves, one gun type's talents are raised to
@@ -23,7 +24,8 @@ class TrialTalentPanel {
   void Create(NodeRef root);
   // `wave` counts from 1. From the fourth on it only calls OnTrial; on any other level it does nothing.
   void Open(int wave);
-  void OnClosePanel();
+  // Takes down a trial that a battle has left waiting or showing, without starting its wave.
+  void Cancel();
 
   static EnumGunType SwitchWaveToGunType(int wave);
 
@@ -35,8 +37,9 @@ class TrialTalentPanel {
   void SetPanel();
   void FillEntries(EnumGunType type);
   void SetData(NodeRef entry, const Talent& talent);
-  void OnShowTips(NodeRef entry);
+  void OnShowTips(NodeRef entry, const Talent& talent);
   void OnClickBtn();
+  void OnClosePanel();
 
   NodeRef trial_talent_panel_;
   std::vector<NodeRef> attribute_list_, function_list_;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/motion/timer.h"
 #include "framework/presentation/panels/ui_base.h"
 #include "game/base.h"
 
@@ -50,9 +51,13 @@ class BattleUI : public UIBase {
   void SubscribeWidgets();
   void BattleInit();
   void EnterBattleInit();
+  void OnSetHpValue(int change);
+  void RefreshHealth(int change);
+  void PickTrialGun(int wave);
   void DecideAfterDeath();
 
   std::unique_ptr<Widgets> widgets_;
+  Timer death_timer_;
 };
 
 }  // namespace tolvane

@@ -24,6 +24,7 @@ class SuccessUI : public UIBase {
 
   void SetUIPanel();
   void ShowRates();
+  void ShowDebugFigures();
   void ShowButtons();
   void OnAdLoaded();
 
@@ -42,7 +43,6 @@ class SuccessUI : public UIBase {
   FlyReward coin_reward_;
   int total_coin_num_ = 0;
   bool is_free_ = false;        // the multiplier needs no video
-  bool is_multiplied_ = false;  // it has been taken
   bool is_reward_ = false;      // the lucky dial pays the coins
   bool has_gone_on_ = false;
 };

@@ -1,0 +1,90 @@
+#include "game/screens/battle/ammo_display.h"
+
+#include "engine/animation/clip_player.h"
+#include "framework/core/resources/resource_manager.h"
+#include "game/core/config/global_config.h"
+#include "game/core/flow/game.h"
+#include "game/player/guns/gun_base.h"
+#include "game/player/role.h"
+#include "game/screens/widgets/screen_helpers.h"
+
+namespace tolvane {
+namespace {
+
+// Null with a weapon that has no clip to count: the gatling or the grenade hand.
+const GunBase* GunWithClip() {
+  const Role& role = Game::instance().role();
+  const GunBase* gun = role.activeGun();
+  return gun && role.isActiveGun() && !gun->isGatlin() ? gun : nullptr;
+}
+
+bool IsClipEmpty() {
+  const GunBase* gun = GunWithClip();
+  return gun && gun->cur_bullets() <= 0;
+}
+
+}  // namespace
+
+AmmoDisplay::AmmoDisplay(NodeRef root)
+    : reload_btn_(root), reload_anim_(root->Need<ClipPlayer>()), reload_ammo_(root->Need<Text>("ammoNum")) {
+  BindButton(root->Need("Button"), [this] { OnReloadClick(); });
+}
+
+void AmmoDisplay::Init() {
+  OnReloadComplete();
+  if (GunWithClip()) reload_ammo_->text = FormatText("{0}/{1}", max_bullets_, max_bullets_);
+}
+
+void AmmoDisplay::OnBulletChange() {
+  const GunBase* gun = GunWithClip();
+  if (!gun) {
+    reload_ammo_->text = Localized("INFINITE");
+    return;
+  }
+  cur_bullets_ = gun->cur_bullets();
+  max_bullets_ = gun->attributes.ammo.value();
+  reload_ammo_->text = FormatText("{0}/{1}", cur_bullets_, max_bullets_);
+}
+
+void AmmoDisplay::OnFire() {
+  OnBulletChange();
+  if (IsClipEmpty()) OnReloading();
+}
+
+void AmmoDisplay::OnReloadClick() {
+  const GunBase* gun = GunWithClip();
+  if (!gun || is_reloading_ || gun->cur_bullets() == gun->attributes.ammo.value()) return;
+  is_reloading_ = true;
+  Game::instance().role().Reload();
+  OnReloading();
+}
+
+void AmmoDisplay::OnReloading() {
+  reload_ammo_->text = Localized("RELOADING");
+  StopTurning();
+  reload_anim_->Play();
+}
+
+void AmmoDisplay::OnReloadComplete() {
+  is_reloading_ = false;
+  StopTurning();
+  OnBulletChange();
+}
+
+void AmmoDisplay::FollowGunInHand() { IsClipEmpty() ? OnReloading() : OnReloadComplete(); }
+
+void AmmoDisplay::OnEnableReloadEffect(bool show) {
+  if (!reload_effect_) {
+    reload_effect_ =
+        ResourceManager::instance().Instantiate(GlobalConfig::RELOAD_EFFECT, reload_btn_->Need("EffectRoot"));
+  }
+  if (reload_effect_) reload_effect_->SetActive(show);
+  reload_btn_->Need("Ex")->SetActive(show);
+}
+
+void AmmoDisplay::StopTurning() {
+  reload_anim_->Stop();
+  reload_btn_->Need("show")->SetLocalEuler({});
+}
+
+}  // namespace tolvane

@@ -1,0 +1,217 @@
+#include "game/screens/result/success_ui.h"
+
+#include <algorithm>
+#include "engine/core/time.h"
+#include "engine/ui/ui_group.h"
+#include "engine/ui/ui_tweens.h"
+#include "framework/core/log/log_system.h"
+#include "framework/core/time/time_helper.h"
+#include "game/core/archive/archive.h"
+#include "game/core/config/dynamic_config.h"
+#include "game/core/config/global_config.h"
+#include "game/core/flow/game.h"
+#include "game/core/flow/level.h"
+#include "game/player/secondary/second_system.h"
+#include "game/screens/result/result_analytics.h"
+#include "game/screens/result/result_tally.h"
+#include "game/screens/root/main_ui.h"
+#include "game/screens/root/messagr_ui.h"
+#include "game/screens/ui_system.h"
+#include "game/screens/widgets/screen_helpers.h"
+#include "game/store/ads/ad_sdk.h"
+#include "game/store/assets_ui.h"
+
+namespace tolvane {
+namespace {
+
+// The video's multiplier grows with each use, until the day's refresh.
+constexpr float kMinRate = 2, kMaxRate = 10, kRateStep = 0.5f;
+constexpr float kButtonFadeSeconds = 0.5f;
+constexpr float kNextButtonDelay = 1;  // gives the multiplier a head start
+constexpr float kCoinFlightSeconds = 1;
+
+bool IsVideoMultiplier() { return DynamicConfig::instance()->isGrowthModeAD; }
+
+std::string RateText(float rate) { return FormatText("X{0}", std::clamp(rate, kMinRate, kMaxRate)); }
+
+}  // namespace
+
+void SuccessUI::OnCreate() {
+  const NodeRef menus = node()->Need("SuccessPanel/Menus");
+  menus->Need("Double")->SetActive(IsVideoMultiplier());
+  menus->Need("Random")->SetActive(!IsVideoMultiplier());
+  multiplier_btn_ = menus->Need(IsVideoMultiplier() ? "Double" : "Random");
+  next_btn_ = menus->Need("NextBtn");
+  BindButton(multiplier_btn_, [this] { OnWatchADClick(); });
+  BindButton(next_btn_, [this] { OnNextBtnClick(); });
+
+  const NodeRef lost = node()->Need("FailurePanel");
+  BindButton(lost->Need("NextBtn"), [this] { OnNextBtnClick(); });
+  BindButton(lost->Need("Menus/UpgradeGunsBtn"), [this] { OnUpgradeGunsBtnClick(); });
+  BindButton(lost->Need("Menus/UpgradeTalentBtn"), [this] { OnUpgradeTalentBtnClick(); });
+  BindButton(lost->Need("Menus/UpgradeHpBtn"), [this] { OnUpgradeHpBtnClick(); });
+
+  SEventSystem::Instance().Subscribe(EventID::VIDEO_AD_LOADED, this, &SuccessUI::OnAdLoaded);
+  coin_reward_.OnFlyComplete = [this] { OnCoinFlyComplete(); };
+}
+
+void SuccessUI::OnOpen() {
+  Level& level = Game::instance().cur_level();
+  SetUIPanel();
+  PlaySound(level.isPass ? AudioID::SOUND_WIN01 : AudioID::SOUND_DEATH01);
+  UISystem::mainui().ReleaseTrigger();
+  level.Clear();
+  Time::SetScale(1);
+}
+
+void SuccessUI::SetUIPanel() {
+  const Level& level = Game::instance().cur_level();
+  const Archive& archive = Archive::Instance();
+  is_reward_ = has_gone_on_ = false;
+  total_coin_num_ = level.curCoinNum + level.otherCoinNum;
+
+  const NodeRef won = node()->Need("SuccessPanel"), lost = node()->Need("FailurePanel");
+  won->SetActive(level.isSuccess);
+  lost->SetActive(!level.isSuccess);
+  for (const NodeRef& page : {won, lost}) SetText(page->Need("CurLevel/num"), ToText(level.levelID()));
+  won->Need("CurLevel")->SetActive(!level.isBranchLevel());
+
+  const NodeRef tally = node()->Need("ClearPanel");
+  tally->SetActive(true);
+  ShowResultTally(tally, level);
+  ShowResultCoins(tally, total_coin_num_);
+
+  const auto dialGuide = archive.GetGuideData(EnumNoviceGuideID::BigDialGuide);
+  is_free_ = level.isSuccess && archive.level == dialGuide->level && !dialGuide->isPass;
+  if (level.isSuccess) SEventSystem::Instance().Publish(EventID::ON_TASK_LEVEL_WIN);
+
+  if (IsVideoMultiplier()) ShowRates();
+  ShowButtons();
+  ShowDebugFigures();
+  ReportLevelEnd(level, total_coin_num_);
+}
+
+void SuccessUI::ShowRates() {
+  const float rate = Archive::Instance().adGrowthRate;
+  SetText(multiplier_btn_->Need("official/coin/num"), RateText(rate));
+  multiplier_btn_->Need("mul")->SetActive(rate < kMaxRate);
+  SetText(multiplier_btn_->Need("mul/coin/num"), RateText(rate + kRateStep));
+}
+
+void SuccessUI::ShowButtons() {
+  const bool canMultiply = is_free_ || AdSDK::videoAd().IsLoaded();
+  const Handle<UiGroup> multiplier = multiplier_btn_->Need<UiGroup>(), next = next_btn_->Need<UiGroup>();
+  const Handle<Button> nextButton = next_btn_->Need<Button>();
+  Tween::KillAll(multiplier);
+  Tween::KillAll(next);
+
+  multiplier_btn_->Need("free")->SetActive(is_free_);
+  multiplier_btn_->Need("official")->SetActive(!is_free_);
+  multiplier_btn_->SetActive(canMultiply);
+  multiplier->alpha = 0;
+  next->alpha = canMultiply ? 0 : 1;
+  nextButton->interactable = !canMultiply;
+  if (!canMultiply) return;
+
+  TweenAlpha(multiplier, 1, kButtonFadeSeconds);
+  TweenAlpha(next, 1, kButtonFadeSeconds).Delay(kNextButtonDelay).OnComplete([nextButton] {
+    nextButton->interactable = true;
+  });
+}
+
+void SuccessUI::ShowDebugFigures() {
+  if (!DynamicConfig::instance()->isShowBattleArgs) return;
+  const Level& level = Game::instance().cur_level();
+  SetText(node()->Need("TestBattleTime"), "本次战斗耗时为：" + TimeHelper::GetTimeString(ToInt(level.battleTime)));
+  SetText(node()->Need("TestHeadShot"), FormatText("本次战斗爆头率为: {0}%", HeadShotOdds(level)));
+}
+
+void SuccessUI::OnAdLoaded() {
+  multiplier_btn_->SetActive(true);
+  multiplier_btn_->Need<UiGroup>()->alpha = 1;
+}
+
+void SuccessUI::OnWatchADClick() {
+  if (is_free_) {
+    GetRewardCoin();
+  } else if (AdSDK::videoAd().IsLoaded()) {
+    AdSDK::videoAd().Show([this](bool completed) { IsPlayAd(completed); }, nullptr);
+  }
+}
+
+void SuccessUI::IsPlayAd(bool completed) {
+  if (!completed) {
+    LogSystem::Info("播放广告失败");
+    return multiplier_btn_->SetActive(AdSDK::videoAd().IsLoaded());
+  }
+  ReportResultVideo(Game::instance().cur_level());
+  GetRewardCoin();
+}
+
+void SuccessUI::GetRewardCoin() {
+  if (IsVideoMultiplier()) {
+    AssetsUI& bar = UISystem::assetsui();
+    bar.CheckAssetsBar(true);
+    bar.ShowAddBtn(false);
+    total_coin_num_ = FloorToInt(static_cast<float>(total_coin_num_) * Archive::Instance().adGrowthRate);
+    ShowResultCoins(node()->Need("ClearPanel"), total_coin_num_);
+    coin_reward_.Init(EnumFlyRewardType::Coin, bar.GiftCoin, total_coin_num_);
+    coin_reward_.StartToFly(kCoinFlightSeconds);
+  }
+  SEventSystem::Instance().Publish(EventID::ON_TASK_USE_TURNTABLE);
+}
+
+void SuccessUI::OnCoinFlyComplete() {
+  float& rate = Archive::Instance().adGrowthRate;
+  if (rate < kMaxRate) rate += kRateStep;
+  OnNextBtnClick();
+}
+
+void SuccessUI::OnNextBtnClick() {
+  if (std::exchange(has_gone_on_, true)) return;
+  Game::fpsRecorder.Reset();
+  CreditRewards();
+
+  const Level& level = Game::instance().cur_level();
+  if (!level.isPass) {
+    SEventSystem::Instance().Publish(EventID::GAME_RESTART);
+  } else if (level.isBranchLevel()) {
+    Game::instance().MainLevel();
+  } else {
+    SEventSystem::Instance().Publish(EventID::GAME_NEXT_LEVEL);
+  }
+  Close();
+}
+
+void SuccessUI::CreditRewards() {
+  const Level& level = Game::instance().cur_level();
+  Archive& archive = Archive::Instance();
+  if (!is_reward_) archive.ModGoldCoin(total_coin_num_, false);
+  if (!level.isPass) return;
+  SecondSystem::instance().AddSecondaryWeapon(archive.activeSec, level.curSecNum);
+  archive.ModDiamond(level.config->SuccessDiamonds, false);
+}
+
+void SuccessUI::OnUpgradeGunsBtnClick() {
+  GoOnToPage(GlobalConfig::GROW_OPEN, [] { UISystem::mainui().ShowGrowUI(); });
+}
+
+void SuccessUI::OnUpgradeTalentBtnClick() {
+  GoOnToPage(GlobalConfig::TALENT_OPEN, [] { UISystem::mainui().ShowTalentUI(); });
+}
+
+void SuccessUI::OnUpgradeHpBtnClick() {
+  const int neededLevel = Archive::Instance().GetGuideData(EnumNoviceGuideID::LifeUpgrade)->level;
+  GoOnToPage(neededLevel, [] { UISystem::mainui().ShowGrowUI(); });
+}
+
+void SuccessUI::GoOnToPage(int neededLevel, const std::function<void()>& showPage) {
+  if (Archive::Instance().level < neededLevel) return ShowTip(Localized("TASK_OPEN", neededLevel));
+  // The way leads through the home screen, whose offers must not pop up over the page.
+  UISystem::messageui().isShow = true;
+  OnNextBtnClick();
+  showPage();
+  UISystem::messageui().isShow = false;
+}
+
+}  // namespace tolvane
