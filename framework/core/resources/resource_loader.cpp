@@ -14,7 +14,7 @@ constexpr double kSlowLoadMs = 10;
 }  // namespace
 
 std::string AssetPath(std::string_view abname, std::string_view asset) {
-  return std::string(abname).append("/").append(asset);
+  return std::string(abname).append(abname.ends_with('/') ? "" : "/").append(asset);
 }
 
 Asset<void> ResourceLoader::LoadAny(std::string_view abname, std::string_view asset, TypedLoad load) {

@@ -16,14 +16,16 @@
 #include "game/core/layers.h"
 #include "game/core/objects/effect_manager.h"
 #include "game/core/objects/scene_object_manager.h"
+#include "game/growth/widgets/trial_talent_panel.h"
 #include "game/monsters/body/monster_view.h"
 #include "game/monsters/monster.h"
 #include "game/monsters/monster_manager.h"
 #include "game/monsters/waves/monster_spawner.h"
 #include "game/player/guns/gun_system.h"
 #include "game/player/role.h"
-#include "game/screens/ui_system.h"
 #include "game/screens/battle/warning_ui.h"
+#include "game/screens/root/messagr_ui.h"
+#include "game/screens/ui_system.h"
 
 namespace tolvane {
 namespace {
@@ -33,7 +35,8 @@ constexpr float kReviveEffectSeconds = 2;
 // Each one once, however many of its colliders reach into the sphere.
 std::vector<std::shared_ptr<Monster>> MonstersInSphere(const Vec3& center, float radius) {
   std::vector<std::shared_ptr<Monster>> monsters;
-  for (const Handle<Collider>& collider : Physics::Overlapping(center, radius, Layers::monsterLayersWithoutDropItem())) {
+  for (const Handle<Collider>& collider :
+       Physics::Overlapping(center, radius, Layers::monsterLayersWithoutDropItem())) {
     const Handle<MonsterView> view = collider->node().GetInParents<MonsterView>();
     if (view && view->monster && std::find(monsters.begin(), monsters.end(), view->monster) == monsters.end())
       monsters.push_back(view->monster);
@@ -88,11 +91,13 @@ void Level::OnMonsterDestroy() {
 
 void Level::CheckLevelStatus() {
   isSuccess = monster_mgr_->deadCount() >= config->TotalMonsterCount;
-  isPass = isSuccess || config->LevelType == EnumLevelType::RewardLevel || config->LevelType == EnumLevelType::SuperLevel;
+  isPass = isSuccess || config->LevelType == EnumLevelType::RewardLevel ||
+           config->LevelType == EnumLevelType::SuperLevel;
 }
 
 void Level::KillAllMonster() {
   UISystem::warningui().Cancel();
+  UISystem::messageui().trialTalentPanel().Cancel();
   spawner_->Reset();
   monster_mgr_->KillAllMonsters();
   SceneObjectManager::instance().Clear();
@@ -101,6 +106,7 @@ void Level::KillAllMonster() {
 
 void Level::Clear() {
   UISystem::warningui().Cancel();
+  UISystem::messageui().trialTalentPanel().Cancel();
   spawner_->Reset();
   monster_mgr_->Reset();
   SceneObjectManager::instance().Clear();
@@ -113,7 +119,8 @@ void Level::Restart() {
   RoleEnter(*role_);
 }
 
-void Level::Explode(Vec3 pos, float force, float radius, int damage, bool isPercentDamage, bool isGrenadeBullet) {
+void Level::Explode(Vec3 pos, float force, float radius, int damage, bool isPercentDamage,
+                    bool isGrenadeBullet) {
   Platform::instance().Vibrate();
   for (const std::shared_ptr<Monster>& monster : MonstersInSphere(pos, radius)) {
     // An earlier hit may have killed it, or ended the level.
@@ -125,7 +132,8 @@ void Level::Explode(Vec3 pos, float force, float radius, int damage, bool isPerc
 
 Vec3 Level::GetMonsterDesirePos(const Vec3& pos) const {
   const float scatter = GlobalConfig::MOVE_TARGET_POS_RANGE;
-  const float x = Utils::Clamp(pos.x, monster_target_pos_min_.x, monster_target_pos_max_.x) + Random::Range(-scatter, scatter);
+  const float x = Utils::Clamp(pos.x, monster_target_pos_min_.x, monster_target_pos_max_.x) +
+                  Random::Range(-scatter, scatter);
   return {x, monster_target_pos_min_.y, monster_target_pos_min_.z};
 }
 
@@ -137,6 +145,8 @@ bool Level::IsInReviveExplosionRange(const Monster& monster) const {
   return DistanceToFront(monster) <= GlobalConfig::REVIVE_EXPLOSION_EFFECT_RANGE;
 }
 
-float Level::DistanceToFront(const Monster& monster) const { return std::abs(monster.position().z - monster_target_pos_min_.z); }
+float Level::DistanceToFront(const Monster& monster) const {
+  return std::abs(monster.position().z - monster_target_pos_min_.z);
+}
 
 }  // namespace tolvane

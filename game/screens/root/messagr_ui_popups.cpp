@@ -3,11 +3,11 @@
 #include "game/core/archive/archive.h"
 #include "game/core/config/global_config.h"
 #include "game/daily/rewards/get_panel.h"
+#include "game/growth/widgets/trial_talent_panel.h"
 #include "game/screens/root/messagr_ui.h"
 #include "game/store/ads/ad_load_fail_panel.h"
 #include "game/store/purchases/subscribe_panel.h"
 #include "game/store/shop/verify_panel.h"
-#include "game/growth/widgets/trial_talent_panel.h"
 
 namespace tolvane {
 
@@ -44,11 +44,10 @@ void MessagrUI::BindPopups() {
   popups.Bind(popups.noVideo, option_panel_->Need("AdLoadFailPanel"));
   popups.Bind(popups.verify, tips_panel_->Need("VerifyPanel"));
   popups.Bind(popups.subscribe, option_panel_->Need("SubscribePanel"));
+  popups.trialTalent.Create(option_panel_->Need("TrialTalentPanel"));
 }
 
-void MessagrUI::OnTick() {
-  subscribePanel().Tick();
-}
+void MessagrUI::OnTick() { subscribePanel().Tick(); }
 
 void MessagrUI::AllClose() {
   for (const NodeRef& popup : popups_->closable) popup->SetActive(false);
