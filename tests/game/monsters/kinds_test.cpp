@@ -1,0 +1,174 @@
+#include "engine/navigation/nav_agent.h"
+#include "framework/presentation/model/action_eventor.h"
+#include "game/core/objects/scene_object_manager.h"
+#include "game/monsters/throw_object.h"
+#include "tests/game/monsters/monster_test.h"
+
+namespace tolvane {
+namespace {
+
+class MonsterKinds : public MonsterTest {
+ protected:
+  static std::shared_ptr<ThrowObject> InFlight() {
+    for (const auto& object : SceneObjectManager::instance().throwObjects()) {
+      if (object->isAlive()) return object;
+    }
+    return nullptr;
+  }
+  static Vec3 SpawnPoint(const MonsterConfig& row) { return row.PathID ? Vec3(2.2f, 6, -21) : Vec3(2.2f, 0, -10); }
+  static void HurtTo(Monster& monster, int percent) {
+    monster.OnDamage(EnumBodyPartType::BODY, {}, monster.hp() - kHealth * percent / 100);
+  }
+};
+
+// No state has a time-out, so this is what finds a model that lacks a clip or an event.
+TEST_F(MonsterKinds, EveryRowHurtsThePlayerAndThenCanBeKilledAndRemoved) {
+  for (const MonsterConfig& row : ConfigManager::monster_config.GetDatas()) {
+    if (!row.IsExist) continue;
+    SCOPED_TRACE(std::to_string(row.ID) + ' ' + row.Model);
+    const int lostBefore = HealthLost();
+    const auto monster = Born(row.ID, SpawnPoint(row));
+    EXPECT_TRUE(Until([&] { return HealthLost() > lostBefore; }, 40)) << monster->fsm().curStateID();
+    EXPECT_EQ(HealthLost() - lostBefore, kAttack);
+
+    Kill(*monster);
+    EXPECT_TRUE(Until([&] { return !monster->obj(); }, 9)) << monster->fsm().curStateID();
+    manager().Reset();
+    SceneObjectManager::instance().Clear();
+  }
+}
+
+TEST_F(MonsterKinds, ABomberDiesOfItsOwnAttackAndIsAPaidKill) {
+  EditRow(kBomber).MonsterSkill = 1;  // it has no spell to cast, and must not wait for one
+  const auto bomber = Born(kBomber, {0, 0, 0});
+  ASSERT_TRUE(UntilState(*bomber, "dead"));
+  EXPECT_EQ(HealthLost(), kAttack);
+  EXPECT_EQ(manager().deadCount(), 1);
+  EXPECT_GT(level().curCoinNum, 0);
+}
+
+TEST_F(MonsterKinds, AWeaponShotDownIsHarmlessAndAClearedThrowerThrowsNoMore) {
+  const auto thrower = Born(kThrower, {0, 0, -5});
+  ASSERT_TRUE(Until([] { return InFlight() != nullptr; }));
+  InFlight()->OnHit();
+  Wait(3);
+  EXPECT_EQ(HealthLost(), 0);
+
+  thrower->eventor()->AnimFireEvent("OnThrowPoint");
+  manager().Reset();
+  Wait(3);
+  EXPECT_EQ(HealthLost(), 0);
+}
+
+TEST_F(MonsterKinds, AThrownImpLandsGetsUpAndHasItsFullSize) {
+  // From the front line the throw goes backward, which leaves no time to grow in.
+  for (const float z : {-10.0f, 10.5f}) {
+    const auto slinger = Born(kSlinger, {0, 0, z});
+    ASSERT_TRUE(Until([] { return manager().summonCount() == 1; }));
+    const auto imp = Newest();
+    EXPECT_EQ(imp->fsm().curStateID(), "monsterummoned");
+    ASSERT_TRUE(UntilState(*imp, "walk", 10));
+    EXPECT_NEAR(imp->obj()->WorldScale().y, 1, 0.01f);
+    EXPECT_NEAR(imp->position().y, 0, 0.2f);
+    manager().Reset();
+  }
+}
+
+TEST_F(MonsterKinds, ARiderWithoutItsMountFightsOnFootAndAMountDiesWithItsRider) {
+  for (const int row : {kRider, kSkyRider}) {
+    SCOPED_TRACE(row);
+    const auto rider = Born(row, SpawnPoint(EditRow(row)));
+    const auto mount = Newest();
+    Wait(3);
+    mount->Frozen(1);
+    EXPECT_TRUE(rider->IsFrozen());
+    Kill(*mount);
+    EXPECT_EQ(rider->fsm().curStateID(), "monster_dismount");
+    EXPECT_TRUE(UntilState(*rider, "walk", 10));
+    EXPECT_TRUE(UntilState(*rider, "meleeattack"));
+    EXPECT_NEAR(rider->position().y, 0, 0.2f);
+
+    const auto other = Born(row, SpawnPoint(EditRow(row)));
+    const auto otherMount = Newest();
+    Wait(2);
+    Kill(*other);
+    EXPECT_TRUE(otherMount->isDestroyed());
+    EXPECT_EQ(other->fsm().curStateID(), "dead");
+  }
+}
+
+TEST_F(MonsterKinds, AFlyerWithoutAFlightAttacksFromWhereItIs) {
+  EditRow(kBat).PathID = 77;
+  EditRow(kPuffer).AIParams = {};
+  const auto bat = Born(kBat, {0, 6, -21}), puffer = Born(kPuffer, {5, 6, -30});
+  EXPECT_TRUE(UntilState(*bat, "meleeattack", 2));
+  EXPECT_TRUE(UntilState(*puffer, "dead", 4));
+  EXPECT_TRUE(TakeError("without path 77"));
+  EXPECT_TRUE(TakeError("without WalkMin"));
+}
+
+TEST_F(MonsterKinds, ABroodLeavesItsDeathSummonsBehind) {
+  const auto brood = Born(kDesertBrood, {0, 0, -15});
+  ASSERT_TRUE(Until([] { return manager().summonCount() == 1; }));
+  EXPECT_GE(Newest()->position().z, -10.5f);
+  Kill(*brood);
+  ASSERT_TRUE(Until([] { return manager().summonCount() == 4; }));
+  ASSERT_EQ(manager().monsters().size(), 4u);
+  EXPECT_EQ(manager().monsters()[1]->config().ID, kBroodling);
+  EXPECT_EQ(manager().monsters()[1]->fsm().curStateID(), "born");
+  EXPECT_EQ(Newest()->fsm().curStateID(), "walk");
+}
+
+TEST_F(MonsterKinds, AScorpionSummonsForTheLowestStageThatAHitPasses) {
+  SetParam(kScorpion, "StageSummon", "103*2*5");
+  const auto scorpion = Walking(kScorpion, {0, 0, -20});
+  HurtTo(*scorpion, 40);
+  ASSERT_TRUE(Until([] { return manager().summonCount() == 1; }));
+  EXPECT_EQ(Newest()->config().ID, kBucketHead);
+  HurtTo(*scorpion, 25);
+  ASSERT_TRUE(Until([] { return manager().summonCount() == 2; }));
+  EXPECT_EQ(Newest()->config().ID, kBrute);
+  EXPECT_FALSE(Until([] { return manager().summonCount() > 2; }, 10));
+}
+
+TEST_F(MonsterKinds, AScorpionsLostSummonsDoNotHoldUpItsLaterStages) {
+  const auto scorpion = Walking(kScorpion, {0, 0, 5});
+  HurtTo(*scorpion, 70);
+  ASSERT_TRUE(UntilState(*scorpion, "summon"));
+  Blast(*scorpion);
+  ASSERT_TRUE(UntilState(*scorpion, "walk"));
+  EXPECT_LT(scorpion->position().z, -12);
+
+  HurtTo(*scorpion, 45);
+  ASSERT_TRUE(Until([] { return InFlight() != nullptr; }));
+  InFlight()->OnHit();
+  ASSERT_TRUE(UntilState(*scorpion, "walk"));
+  EXPECT_EQ(manager().summonCount(), 0);
+
+  HurtTo(*scorpion, 20);
+  EXPECT_TRUE(Until([] { return manager().summonCount() == 1; }));
+}
+
+TEST_F(MonsterKinds, AScorpionKilledAsItSlidesBackDoesNotWalkOff) {
+  const auto scorpion = Walking(kScorpion, {0, 0, 5});
+  Blast(*scorpion);
+  Step(3);
+  Kill(*scorpion);
+  EXPECT_TRUE(scorpion->navAgent()->isStopped);
+  EXPECT_TRUE(Until([] { return manager().summonCount() == 3; }));
+}
+
+TEST_F(MonsterKinds, BrokenSummonListsSkipOnlyTheirOwnSummons) {
+  SetParam(kBrood, "NormalSummon", "five");
+  SetParam(kScorpion, "StageSummon", "103");
+  const auto brood = Born(kBrood, {0, 0, -25}), scorpion = Walking(kScorpion, {0, 0, -15});
+  EXPECT_TRUE(TakeError("bad list NormalSummon"));
+  EXPECT_TRUE(TakeError("without a StageSummon"));
+  HurtTo(*scorpion, 60);
+  EXPECT_FALSE(Until([] { return manager().summonCount() > 0; }, 8));
+  HurtTo(*scorpion, 20);
+  EXPECT_TRUE(Until([] { return manager().summonCount() == 1; }));
+}
+
+}  // namespace
+}  // namespace tolvane
