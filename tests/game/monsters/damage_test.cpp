@@ -11,7 +11,8 @@ class MonsterDamage : public MonsterTest {
  protected:
   static void Shoot(Monster& monster, const char* part, int attack, float headFactor = 1) {
     const NodeRef node = monster.obj()->Need("RagdollRig")->Need(part);
-    monster.OnShoot(-kForward, {node->Get<Collider>(), node, node->Position()}, attack, kForward * -400.0f, {}, headFactor);
+    monster.OnShoot(-kForward, {node->Get<Collider>(), node, node->Position()}, attack, kForward * -400.0f,
+                    {}, headFactor);
   }
   static Handle<Text> LastNumber(const Monster& monster) {
     return monster.obj()->FindDescendant("MonsterHealth")->GetAllInTree<Text>().back();
@@ -28,8 +29,11 @@ TEST_F(MonsterDamage, PartRatesScaleTheDamageAndColourItsNumber) {
     bool isBuffed;
     int damage;
     Color color;
-  } hits[] = {{"Head", false, 30, red}, {"Chest", false, 10, orange}, {"ArmL", false, 7, orange},
-              {"ShinR", false, 4, white}, {"Head", true, 15, white}};
+  } hits[] = {{"Head", false, 30, red},
+              {"Chest", false, 10, orange},
+              {"ArmL", false, 7, orange},
+              {"ShinR", false, 4, white},
+              {"Head", true, 15, white}};
   for (const auto& hit : hits) {
     SCOPED_TRACE(hit.part);
     walker->CheckBuff(hit.isBuffed);
@@ -132,13 +136,12 @@ TEST_F(MonsterDamage, FreezingHaltsAMonsterForTheTimeOfTheLatestFreeze) {
 
 TEST_F(MonsterDamage, AnAuraCoversOtherKindsNearbyUntilItsCasterFallsOut) {
   EditRow(kShaman).MoveSpeed = 0;
-  const auto shaman = Born(kShaman, {0, 0, -10}), twin = Born(kShaman, {0, 0, -16});
+  const auto shaman = Born(kShaman, {0, 0, -10}), twin = Born(kShaman, {2, 0, -10});
   const auto near = Born(kThrower, {0, 0, -3}), edge = Born(kThrower, {0, 0, -1});
   ASSERT_TRUE(Until([&] { return near->isInvincible; }));
   EXPECT_FALSE(edge->isInvincible);
   EXPECT_FALSE(twin->isInvincible);
-  manager().OnMonsterDestroy(*twin);
-  twin->Destroy();
+  twin->Remove();
 
   shaman->SetPosition({0, -10, -10});
   Step(3);

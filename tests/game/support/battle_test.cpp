@@ -17,10 +17,11 @@ namespace {
 constexpr float kNever = 1e6f;
 constexpr float kEntranceSeconds = 1.5f, kTakeOutSeconds = 0.6f;
 
-void HoldMonstersBack() {
+void HoldMonstersBack(bool standStill) {
   for (const MonsterBornConfig& group : ConfigManager::monster_born_config.GetDatas()) {
     const_cast<MonsterBornConfig&>(group).ActionTime = kNever;
   }
+  if (!standStill) return;
   for (const MonsterConfig& row : ConfigManager::monster_config.GetDatas()) {
     const_cast<MonsterConfig&>(row).MoveSpeed = 0;
   }
@@ -32,7 +33,7 @@ void BattleTest::Boot(const std::function<void(Archive&)>& editSave) {
   ASSERT_TRUE(World::Get().LoadBootScene("Boot"));
   DynamicConfig::instance()->isShowGuide = false;
   ASSERT_TRUE(Until([] { return archive().IsLoaded(); }));
-  HoldMonstersBack();
+  HoldMonstersBack(monstersStandStill);
   if (editSave) editSave(archive());
   ASSERT_TRUE(Until([] { return Game::instance().state() == Game::kReady; }));
   Wait(1);

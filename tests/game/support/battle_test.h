@@ -50,6 +50,8 @@ class BattleTest : public EngineTest {
   static GunSystem& guns() { return GunSystem::instance(); }
   static Archive& archive() { return Archive::Instance(); }
 
+  bool monstersStandStill = true;  // clear it before Boot to let them move
+
  private:
   DesktopServices services_;
   std::map<std::string, int> counts_;
