@@ -13,6 +13,7 @@ namespace {
 constexpr std::string_view kAnswers[] = {
     "ClickAnim",
     "ReviveBtn",
+    "trialBtn",
 };
 constexpr std::string_view kWaysOn[] = {"SuccessPanel/Menus/NextBtn", "FailurePanel/NextBtn"};
 
