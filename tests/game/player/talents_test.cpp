@@ -1,3 +1,4 @@
+#include "engine/core/random.h"
 #include "framework/core/config/config_utils.h"
 #include "game/core/event_id.h"
 #include "game/growth/talents/talent_tree.h"
@@ -190,6 +191,63 @@ TEST_F(TalentsTest, GrenadeModeLobsOneShellOfTripleAttack) {
   Shoot();
   Wait(1);
   EXPECT_EQ(Lost(*brute), 3 * gun().attributes.atk.value());
+}
+
+TEST_F(TalentsTest, NoOrderOfInterruptionsJamsAGunOrLeavesABonus) {
+  Boot();
+  for (int id : {kThrowGun, kLightning, kBurst, kFrost, kSuperBullet}) tree().TalentUnlock(id);
+  const std::function<void()> moves[] = {
+      [] { role().OnTouchDown(); },
+      [] { role().OnTouchUp(); },
+      [] { role().Reload(); },
+      [] { role().TakeOutGrenade(); },
+      [] { guns().TakeOutGun(kPistol); },
+      [] { guns().TakeOutGun(kMachineGun); },
+      [] { guns().TakeOutGun(kScatterGun); },
+      [] { guns().TakeOutGun(kGatlin); },
+      [] { gun().Reset(); },
+      [] { tree().TrialMaxTalent(gun().config().TypeID); },
+      [] { tree().RecycleTrialTalent(); },
+      [] {
+        for (int i = 0; i < 60; ++i) {
+          gun().throwGunAction().OnHeadShoot();
+          gun().burstStateAction().OnShoot();
+          gun().superBulletAction().OnKillCount();
+        }
+      },
+  };
+  RandomStream dice;
+  const int& shots = Count(EventID::ON_FIRE);
+  for (int round = 0; round < 60; ++round) {
+    SCOPED_TRACE(round);
+    StartBattle();
+    guns().isGatlinUnlocked = true;
+    archive().grenade = 2;
+    AimAtHead(*Place(kBrute, 25));
+    for (int move = 0; move < 40; ++move) {
+      moves[dice.Range(0, static_cast<int>(std::size(moves)))]();
+      Step(dice.Range(0, 2) * dice.Range(0, 20));
+    }
+    if (round % 2 == 0) {
+      role().OnTouchUp();
+      Wait(3);
+      const auto target = Place(kBrute, 10, 3);
+      if (!role().isActiveGun() || gun().isGatlin()) Draw(kPistol);
+      const int before = shots;
+      AimAtHead(*target);
+      Shoot();
+      ASSERT_GT(shots, before);
+    }
+    Quit();
+    role().OnTouchUp();
+    tree().RecycleTrialTalent();
+    Wait(1);
+    for (int gunId : {kPistol, kMachineGun, kScatterGun}) {
+      ASSERT_EQ(Draw(gunId).model()->Parent()->ChildCount(), 1);
+      ASSERT_TRUE(gun().model()->IsActiveInTree());
+      ExpectPlainStats();
+    }
+  }
 }
 
 }  // namespace
