@@ -1,0 +1,64 @@
+#include "game/growth/guns/show_gun_model.h"
+
+#include "engine/motion/node_tweens.h"
+#include "engine/scene/node.h"
+#include "framework/core/resources/resource_manager.h"
+#include "game/core/config/config_manager.h"
+#include "game/growth/guns/gun_display.h"
+
+namespace tolvane {
+
+void ShowGunModel::Create(NodeRef ModelCamera) {
+  parent_ = ResourceManager::instance().Instantiate("UI/Scenes", "GunModelPos", ModelCamera);
+  parent_->SetLocalPosition(kForward);
+  curgun_id_ = 0;
+  for (const NodeRef& gun : parent_->Children()) gun->SetActive(false);
+}
+
+void ShowGunModel::ChangeModel(int gunid) {
+  if (gunid != curgun_id_) {
+    HideModel();
+    curgun_id_ = gunid;
+    LoadModel();
+  }
+  if (model_pos_) PlayRotate(model_pos_, kTurnSeconds, true);
+}
+
+void ShowGunModel::HideModel() {
+  KillAnim();
+  if (model_pos_) model_pos_->SetActive(false);
+}
+
+void ShowGunModel::KillAnim() {
+  if (model_pos_) Tween::KillAll(model_pos_);
+}
+
+void ShowGunModel::PlayRotate(NodeRef pos, float speed, bool anc) {
+  Tween::KillAll(pos);
+  const Vec3 turn(0, anc ? 360 : -360, 0);
+  TweenLocalSpin(pos, pos->LocalEuler() + turn, speed).WithEase(Ease::Linear).Loops(Tween::kEndless);
+  if (pos == model_pos_) pos->SetActive(true);
+}
+
+void ShowGunModel::LoadModel() {
+  model_pos_ = {};
+  const GunConfig* gun = ConfigManager::gun_configs.GetData(curgun_id_);
+  if (!parent_ || !gun) return;
+
+  model_pos_ = parent_->Need(gun->GunName);
+  NodeRef model = model_pos_->Find(gun->Model + "(Clone)");
+  if (!model) {
+    const NodeRef placeholder = model_pos_->Need(gun->Model);
+    model = ResourceManager::instance().Instantiate(gun->ModelPath, gun->Model, model_pos_);
+    model->SetLayerInTree(parent_->layer);
+    PlaceLike(model, placeholder);
+    placeholder->SetActive(false);
+  }
+  PlayEffect(model);
+}
+
+void ShowGunModel::PlayEffect(NodeRef model) const {
+  for (const std::string_view glow : TalentGlows(curgun_id_)) AddTalentGlow(model, glow);
+}
+
+}  // namespace tolvane
