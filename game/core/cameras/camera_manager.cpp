@@ -6,6 +6,7 @@
 #include "game/core/cameras/shake_camera.h"
 #include "game/core/cameras/ui_camera.h"
 #include "game/core/objects/drop_pos.h"
+#include "game/growth/guns/show_gun_model.h"
 
 namespace tolvane {
 
@@ -17,6 +18,7 @@ void CameraManager::Create() {
   gun_model_camera_ = world.Find("GunModelCamera")->Need<Camera>();
 
   DropPos::instance().Create(camera_root_);
+  ShowGunModel::instance().Create(&gun_model_camera_->node());
   UICamera::instance().Create();
 }
 

@@ -3,6 +3,7 @@
 #include "game/core/archive/archive.h"
 #include "game/core/cameras/ui_camera.h"
 #include "game/core/flow/game.h"
+#include "game/growth/guns/show_gun_model.h"
 #include "game/growth/talents/talent_tree.h"
 #include "game/player/guns/gun_base.h"
 #include "game/player/guns/gun_system.h"
@@ -71,6 +72,7 @@ void TrialTalentPanel::SetPanel() {
   SetText(trial_talent_panel_->Need("Panel/bg/title"), Localized(tried.titleKey));
   if (GunBase* gun = GunSystem::instance().GetEquipGunByType(tried.type)) {
     gun->Reset();
+    ShowGunModel::instance().ChangeModel(gun->config().ID);
   }
   FillEntries(tried.type);
   UICamera::instance().OpenUI();
@@ -119,6 +121,9 @@ void TrialTalentPanel::Cancel() {
   OnClosePanel();
 }
 
-void TrialTalentPanel::OnClosePanel() { ClosePopup(trial_talent_panel_); }
+void TrialTalentPanel::OnClosePanel() {
+  ShowGunModel::instance().HideModel();
+  ClosePopup(trial_talent_panel_);
+}
 
 }  // namespace tolvane
