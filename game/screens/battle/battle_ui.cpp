@@ -192,7 +192,10 @@ void BattleUI::SetDurationTxt(int level, int wave) {
 void BattleUI::PickTrialGun(int wave) {
   WeaponBar& weapons = widgets_->weapons;
   widgets_->ammo.OnBulletChange();
-  if (wave == 1) weapons.BannedWeapons(false);
+  if (wave == 1) {
+    weapons.BannedWeapons(false);
+    widgets_->talents.Open();  // a pistol already in hand has only now got its talent
+  }
   if (wave <= TrialMaxTalent::kWaves) weapons.OnClickActiveGun(TrialTalentPanel::SwitchWaveToGunType(wave));
   if (wave == TrialMaxTalent::kWaves + 1) weapons.BannedWeapons(true);
 }

@@ -11,6 +11,7 @@
 #include "game/core/config/global_config.h"
 #include "game/core/flow/game.h"
 #include "game/core/flow/level.h"
+#include "game/daily/offers/trial_weapon_panel.h"
 #include "game/player/secondary/second_system.h"
 #include "game/screens/result/result_analytics.h"
 #include "game/screens/result/result_tally.h"
@@ -122,7 +123,8 @@ void SuccessUI::ShowButtons() {
 void SuccessUI::ShowDebugFigures() {
   if (!DynamicConfig::instance()->isShowBattleArgs) return;
   const Level& level = Game::instance().cur_level();
-  SetText(node()->Need("TestBattleTime"), "本次战斗耗时为：" + TimeHelper::GetTimeString(ToInt(level.battleTime)));
+  SetText(node()->Need("TestBattleTime"),
+          "本次战斗耗时为：" + TimeHelper::GetTimeString(ToInt(level.battleTime)));
   SetText(node()->Need("TestHeadShot"), FormatText("本次战斗爆头率为: {0}%", HeadShotOdds(level)));
 }
 
@@ -178,6 +180,7 @@ void SuccessUI::OnNextBtnClick() {
   } else if (level.isBranchLevel()) {
     Game::instance().MainLevel();
   } else {
+    if (Archive::Instance().trialID != 0) UISystem::messageui().trialWeaponPanel().OnRecycleTrialGun();
     SEventSystem::Instance().Publish(EventID::GAME_NEXT_LEVEL);
   }
   Close();
