@@ -34,8 +34,9 @@ dtCrowdAgentParams ParamsOf(const NavAgent& agent) {
   params.maxSpeed = std::max(agent.speed, 0.0f);
   params.collisionQueryRange = params.radius + kLookAround;
   params.pathOptimizationRange = kLookAhead;
-  params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_OPTIMIZE_VIS |
-                       DT_CROWD_OPTIMIZE_TOPO;
+  // Without DT_CROWD_OPTIMIZE_TOPO: behind an obstacle it can keep changing its mind between the two ways
+  // round.
+  params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_OPTIMIZE_VIS;
   return params;
 }
 

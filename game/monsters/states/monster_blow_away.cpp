@@ -1,5 +1,7 @@
 #include "game/monsters/states/monster_blow_away.h"
 
+#include <algorithm>
+
 #include "engine/animation/animator.h"
 #include "engine/motion/node_tweens.h"
 #include "engine/physics/ragdoll.h"
@@ -13,13 +15,15 @@
 namespace tolvane {
 namespace {
 
-const Vec3 kSlideBack{0, 0, -20};
-constexpr float kSlideTime = 1;
+constexpr float kSlideLength = 20, kSlideTime = 1;
+// No slide goes beyond this depth: off the ground's far end it could neither walk back nor be shot.
+constexpr float kFarthestSlide = -30;
 
 }  // namespace
 
 MonsterBlowAway::MonsterBlowAway(Monster& monster)
-    : MonsterState(STATE_ID, monster), is_repulse_(monster.CheckMonsterType(EnumMonsterAIType::SCORPION_KING)) {
+    : MonsterState(STATE_ID, monster),
+      is_repulse_(monster.CheckMonsterType(EnumMonsterAIType::SCORPION_KING)) {
   stop_checker_.onStop = [this] { OnStop(); };
 }
 
@@ -29,7 +33,8 @@ void MonsterBlowAway::OnEnter() {
   frame_ = 0;
   if (is_repulse_) {
     monster_.anim()->SetBool("IsRepulse", true);
-    TweenLocalOffset(monster_.model(), kSlideBack, kSlideTime, /*snap=*/true);
+    const float length = std::clamp(monster_.position().z - kFarthestSlide, 0.0f, kSlideLength);
+    TweenLocalOffset(monster_.model(), kForward * -length, kSlideTime, /*snap=*/true);
     return;
   }
   monster_.UnFrozen();

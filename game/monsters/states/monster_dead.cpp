@@ -1,7 +1,10 @@
 #include "game/monsters/states/monster_dead.h"
 
+#include <algorithm>
+
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/physics/ragdoll.h"
 #include "game/core/config/dynamic_config.h"
 #include "game/core/config/global_config.h"
@@ -13,6 +16,7 @@ namespace tolvane {
 namespace {
 
 constexpr float kLeastLyingTime = 0.5f;
+constexpr float kOrdinaryHeight = 2.2f;  // taller bodies sink faster, to be out of sight in the same time
 
 }  // namespace
 
@@ -28,7 +32,8 @@ void MonsterDead::OnEnter() {
     return;
   }
   GoLimp();
-  for (const int effect : GlobalConfig::MONSTER_DEAD_STOP_EFFECT_ID) monster_.StopEffect(effect, /*isForever=*/true);
+  for (const int effect : GlobalConfig::MONSTER_DEAD_STOP_EFFECT_ID)
+    monster_.StopEffect(effect, /*isForever=*/true);
 }
 
 void MonsterDead::GoLimp() {
@@ -61,14 +66,18 @@ void MonsterDead::OnTick(float dt) {
     return;
   }
   const DynamicConfig& tuning = *DynamicConfig::instance();
-  monster_.SetPosition(monster_.position() - kUp * (dt * tuning.monsterDeadDownSpeed));
+  const float bulk =
+      std::max(1.0f, monster_.navAgent()->height * monster_.config().BodyScale / kOrdinaryHeight);
+  monster_.SetPosition(monster_.position() - kUp * (dt * tuning.monsterDeadDownSpeed * bulk));
   if (Time::Now() >= start_down_time_ + tuning.monsterDeadDownTime) monster_.Remove();
 }
 
 bool MonsterDead::IsTimeToRot() const {
   const float lain = Time::Now() - dead_start_time_;
   if (lain < kLeastLyingTime) return false;
-  return lain > DynamicConfig::instance()->monsterMaxDeadingTime || stop_checker_.isStoped();
+  if (lain > DynamicConfig::instance()->monsterMaxDeadingTime) return true;
+  // A body that folds up on the spot hardly moves its model, so the ragdoll is asked too.
+  return stop_checker_.isStoped() && !monster_.ragdallMgr()->IsSimulated();
 }
 
 void MonsterDead::StartSinking() {

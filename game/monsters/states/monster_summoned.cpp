@@ -26,9 +26,12 @@ void MonsterSummoned::OnEnter() {
   Handle<ParapolaLauncher> launcher = root->Get<ParapolaLauncher>();
   if (!launcher) {
     launcher = root->Add<ParapolaLauncher>();
-    const std::string headFirst = ConfigUtils::GetStringFromParmMap(monster_.config().AIParams, "SummonedRotateUpAxis");
+    const std::string headFirst =
+        ConfigUtils::GetStringFromParmMap(monster_.config().AIParams, "SummonedRotateUpAxis");
     launcher->isRotateUp = headFirst == "true" || headFirst == "True";
   }
+  // It goes limp a body's length early, or one that flies head first would end up in the ground.
+  launcher->arriveDistance += monster_.navAgent()->height * monster_.config().BodyScale;
   launcher->onArrive.Add(root, [this] { OnArrive(); });
 }
 

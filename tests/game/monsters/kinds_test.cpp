@@ -1,4 +1,6 @@
+#include "engine/core/random.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/physics/ragdoll_part.h"
 #include "framework/presentation/model/action_eventor.h"
 #include "game/core/objects/scene_object_manager.h"
 #include "game/monsters/throw_object.h"
@@ -15,7 +17,9 @@ class MonsterKinds : public MonsterTest {
     }
     return nullptr;
   }
-  static Vec3 SpawnPoint(const MonsterConfig& row) { return row.PathID ? Vec3(2.2f, 6, -21) : Vec3(2.2f, 0, -10); }
+  static Vec3 SpawnPoint(const MonsterConfig& row) {
+    return row.PathID ? Vec3(2.2f, 6, -21) : Vec3(2.2f, 0, -10);
+  }
   static void HurtTo(Monster& monster, int percent) {
     monster.OnDamage(EnumBodyPartType::BODY, {}, monster.hp() - kHealth * percent / 100);
   }
@@ -35,6 +39,45 @@ TEST_F(MonsterKinds, EveryRowHurtsThePlayerAndThenCanBeKilledAndRemoved) {
     EXPECT_TRUE(Until([&] { return !monster->obj(); }, 9)) << monster->fsm().curStateID();
     manager().Reset();
     SceneObjectManager::instance().Clear();
+  }
+}
+
+TEST_F(MonsterKinds, NoMixOfBlastsHitsAndIceLeavesAMonsterStuck) {
+  RandomStream dice(7);
+  for (const int row :
+       {+kWalker, +kBrute, +kShaman, +kRider, +kSkyRider, +kBat, +kScorpion, +kThrower, +kBroodling}) {
+    for (int round = 0; round < 25; ++round) {
+      SCOPED_TRACE(std::to_string(row) + " round " + std::to_string(round));
+      const auto monster = Born(row, SpawnPoint(EditRow(row)));
+      const auto mount = Newest();
+      for (int blow = 0; blow < 12 && monster->isAlive(); ++blow) {
+        switch (dice.Range(0, 4)) {
+          case 0:
+            monster->Frozen(1);
+            break;
+          case 1:
+            monster->OnExplosion(monster->position() + dice.Direction(), 900, 6, 1, true, false, false);
+            break;
+          case 2:
+            if (!monster->IsStoic())
+              monster->headAttach()->Need<RagdollPart>()->Hit(12, -kForward * 900.0f, monster->position());
+            break;
+          default:
+            if (mount != monster) Kill(*mount);
+        }
+        Wait(dice.Range(0.0f, 1.5f));
+      }
+      for (const auto& other : std::vector(manager().monsters())) {
+        if (other != monster && other != mount) other->Remove();
+      }
+      Wait(4);
+      const int lostBefore = HealthLost();
+      EXPECT_TRUE(Until([&] { return HealthLost() > lostBefore || !monster->isAlive(); }, 60))
+          << monster->fsm().curStateID() << " at " << monster->position().x << ' ' << monster->position().y
+          << ' ' << monster->position().z;
+      manager().Reset();
+      SceneObjectManager::instance().Clear();
+    }
   }
 }
 
@@ -149,8 +192,12 @@ TEST_F(MonsterKinds, AScorpionsLostSummonsDoNotHoldUpItsLaterStages) {
   EXPECT_TRUE(Until([] { return manager().summonCount() == 1; }));
 }
 
-TEST_F(MonsterKinds, AScorpionKilledAsItSlidesBackDoesNotWalkOff) {
-  const auto scorpion = Walking(kScorpion, {0, 0, 5});
+TEST_F(MonsterKinds, AScorpionSlidesNotOffTheLaneAndStaysPutIfKilledMeanwhile) {
+  const auto scorpion = Walking(kScorpion, {0, 0, -23});
+  Blast(*scorpion);
+  ASSERT_TRUE(UntilState(*scorpion, "walk"));
+  EXPECT_GT(scorpion->position().z, -31);
+
   Blast(*scorpion);
   Step(3);
   Kill(*scorpion);
