@@ -14,6 +14,8 @@
 #include "game/screens/battle/battle_ui.h"
 #include "game/screens/battle/failed_ui.h"
 #include "game/screens/result/success_ui.h"
+#include "game/screens/debug/gm_ui.h"
+#include "game/screens/home/start_ui.h"
 #include "game/screens/battle/warning_ui.h"
 
 namespace tolvane {
@@ -28,6 +30,8 @@ Screen& TheOnly() {
 }  // namespace
 
 MainUI& UISystem::mainui() { return TheOnly<MainUI>(); }
+StartUI& UISystem::startui() { return TheOnly<StartUI>(); }
+GMUI& UISystem::gmui() { return TheOnly<GMUI>(); }
 ShopUI& UISystem::shopui() { return TheOnly<ShopUI>(); }
 BattleUI& UISystem::battleui() { return TheOnly<BattleUI>(); }
 FailedUI& UISystem::failedui() { return TheOnly<FailedUI>(); }
@@ -40,6 +44,7 @@ AdTestUI& UISystem::adtestui() { return TheOnly<AdTestUI>(); }
 void UISystem::Init() {
   UIMananger::instance().Init(World::Get().Find("Canvas"));
   InitUI(mainui(), UIID::MAINUI);
+  InitUI(startui(), UIID::STARTUI);
   InitUI(shopui(), UIID::SHOPUI);
   InitUI(battleui(), UIID::BATTLEUI);
   InitUI(failedui(), UIID::FAILEDUI);
@@ -48,6 +53,7 @@ void UISystem::Init() {
   InitUI(assetsui(), UIID::ASSETSUI);
   InitUI(messageui(), UIID::MESSAGEUI);
   InitUI(adtestui(), UIID::AD_TEST_UI);
+  InitUI(gmui(), UIID::GMUI);
 }
 
 void UISystem::Tick() { UIMananger::instance().Tick(); }

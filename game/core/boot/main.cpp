@@ -32,6 +32,10 @@
 #include "game/store/ads/test_ad_system.h"
 #include "game/store/analytics/analyse_sdk.h"
 #include "game/store/analytics/analyze_id.h"
+#include "game/daily/idle_gold/earnings.h"
+#include "game/daily/offers/gift_bag.h"
+#include "game/screens/home/start_ui.h"
+#include "game/screens/root/messagr_ui.h"
 #include "game/store/purchases/payment_system.h"
 
 namespace tolvane {
@@ -72,6 +76,7 @@ void NoteFirstRun() {
 
 void TickManagers() {
   UISystem::instance().Tick();
+  Earnings::instance().Tick();
   AudioSystem::instance().Tick();
   Game::instance().Tick();
   ADManager::instance().Tick();
@@ -83,7 +88,10 @@ void TickManagers() {
 }
 
 void OnFocusChanged(bool hasFocus) {
-  if (hasFocus || !Archive::Instance().IsLoaded() || GlobalConfig::IS_DELETE_ARCHIVE) return;
+  if (hasFocus) return Earnings::instance().CatchUp();
+  if (!Archive::Instance().IsLoaded() || GlobalConfig::IS_DELETE_ARCHIVE) return;
+  UISystem::startui().coin.CreditCoinsInFlight();
+  UISystem::messageui().giftBag().CreditCoinsInFlight();
   Archive::Instance().Save();
 }
 
@@ -144,6 +152,7 @@ void Main::LoadRecord() {
 }
 
 void Main::BuildManagers() {
+  Earnings::instance().Init();
   TalentTree::instance().Load();
   UISystem::instance().Init();
 }

@@ -23,7 +23,6 @@ class SingInPanel {
   static SignInReward GetSignItemData(int day);
 
  private:
-  void SetItem();
   // `rewardBase` multiplies the amount.
   void OnClickGetBtn(int rewardBase);
   void ShowAD();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <string>
 #include <string_view>
 
 #include "engine/scene/component.h"
@@ -37,7 +36,7 @@ class SectionInfo final : public Component {
   void HideTips();
   void RefTips();
   // Without an `icon` the tip keeps its own.
-  void ShowUnlockTip(std::string_view name, const std::string& icon = {});
+  void ShowUnlockTip(std::string_view name, std::string_view icon = {});
 
   int cur_level_ = 0;
   const LevelConfig* config_ = nullptr;  // null for "???"

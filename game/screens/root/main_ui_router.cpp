@@ -11,6 +11,7 @@
 #include "game/store/analytics/analyse_sdk.h"
 #include "game/store/analytics/analyze_helper.h"
 #include "game/store/assets_ui.h"
+#include "game/daily/offers/gift_bag.h"
 #include "game/screens/battle/battle_ui.h"
 
 namespace tolvane {
@@ -35,6 +36,7 @@ void MainUI::LeaveBattle() {
 void MainUI::ShowMenuPage(EnumOpenUI page, int uiid) {
   lastOpenUI = std::exchange(nowOpenUI, page);
   OpenScreen(uiid);
+  UISystem::messageui().giftBag().Hide();
 }
 
 void MainUI::ShowStartUI() {
@@ -46,6 +48,7 @@ void MainUI::ShowStartUI() {
   UISystem::assetsui().CheckAssetsBar(true);
   UISystem::assetsui().ShowAddBtn(true);
   aim_->node().SetActive(false);
+  UISystem::messageui().giftBag().Show();
 }
 
 void MainUI::ShowGrowUI() { ShowMenuPage(EnumOpenUI::GrowUI, UIID::GROWUI); }
@@ -56,6 +59,7 @@ void MainUI::ShowShopUI() { ShowMenuPage(EnumOpenUI::ShopUI, UIID::SHOPUI); }
 
 void MainUI::ShowTaskUI() {
   OpenScreen(UIID::TASKUI);
+  UISystem::messageui().giftBag().Hide();
   HideCurrencyBar();
 }
 
@@ -63,6 +67,7 @@ void MainUI::ShowBattleUI() {
   TouchPad->SetActive(true);
   IsBattle(true);
   OpenScreen(UIID::BATTLEUI);
+  UISystem::messageui().giftBag().Hide();
   HideCurrencyBar();
   aim_->node().SetActive(true);
   AnalyseSDK::StartLevel(Archive::Instance().level);

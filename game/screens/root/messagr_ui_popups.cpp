@@ -8,6 +8,12 @@
 #include "game/store/ads/ad_load_fail_panel.h"
 #include "game/store/purchases/subscribe_panel.h"
 #include "game/store/shop/verify_panel.h"
+#include "game/daily/offers/gift_bag.h"
+#include "game/daily/offers/new_weapon_panel.h"
+#include "game/daily/offers/trial_weapon_panel.h"
+#include "game/daily/sign_in/sing_in_panel.h"
+#include "game/screens/settings/set_panel.h"
+#include "game/growth/widgets/trial_talent_panel.h"
 
 namespace tolvane {
 
@@ -19,6 +25,11 @@ struct MessagrUI::Popups {
     closable.push_back(root);
   }
 
+  SetPanel settings;
+  GiftBag giftBag;
+  NewWeaponPanel newWeapon;
+  TrialWeaponPanel trialWeapon;
+  SingInPanel signIn;
   GetPanel reward;
   AdLoadFailPanel noVideo;
   TrialTalentPanel trialTalent;
@@ -31,6 +42,11 @@ struct MessagrUI::Popups {
 MessagrUI::MessagrUI() : popups_(std::make_unique<Popups>()) {}
 MessagrUI::~MessagrUI() = default;
 
+SetPanel& MessagrUI::setPanel() { return popups_->settings; }
+GiftBag& MessagrUI::giftBag() { return popups_->giftBag; }
+NewWeaponPanel& MessagrUI::newWeaponPanel() { return popups_->newWeapon; }
+TrialWeaponPanel& MessagrUI::trialWeaponPanel() { return popups_->trialWeapon; }
+SingInPanel& MessagrUI::singInPanel() { return popups_->signIn; }
 GetPanel& MessagrUI::getPanel() { return popups_->reward; }
 AdLoadFailPanel& MessagrUI::adLoadFailPanel() { return popups_->noVideo; }
 TrialTalentPanel& MessagrUI::trialTalentPanel() { return popups_->trialTalent; }
@@ -39,7 +55,16 @@ SubscribePanel& MessagrUI::subscribePanel() { return popups_->subscribe; }
 
 void MessagrUI::BindPopups() {
   Popups& popups = *popups_;
-  popups.closable = {evaluation_obj_};
+  triplePanel = option_panel_->Need("TriplePanel");
+  popups.closable = {evaluation_obj_, triplePanel};
+  popups.giftBag.Create(option_panel_->Need("GiftBag"));
+  popups.Bind(popups.settings, option_panel_->Need("SetPanel"));
+  popups.Bind(popups.newWeapon, option_panel_->Need("NewWeaponPanel"));
+  popups.Bind(popups.trialWeapon, option_panel_->Need("TrialWeaponPanel"));
+  const NodeRef signIn = CreatePanel("UI/Secondary", "SignInPanel", option_panel_);
+  // Over the flying bag, but under the offers, whose gun is drawn over every popup.
+  signIn->SetSiblingIndex(option_panel_->Need("GiftBag")->SiblingIndex() + 1);
+  popups.Bind(popups.signIn, signIn);
   popups.Bind(popups.reward, tips_panel_->Need("GetPanel"));
   popups.Bind(popups.noVideo, option_panel_->Need("AdLoadFailPanel"));
   popups.Bind(popups.verify, tips_panel_->Need("VerifyPanel"));
@@ -47,10 +72,14 @@ void MessagrUI::BindPopups() {
   popups.trialTalent.Create(option_panel_->Need("TrialTalentPanel"));
 }
 
-void MessagrUI::OnTick() { subscribePanel().Tick(); }
+void MessagrUI::OnTick() {
+  giftBag().Tick();
+  subscribePanel().Tick();
+}
 
 void MessagrUI::AllClose() {
   for (const NodeRef& popup : popups_->closable) popup->SetActive(false);
+  giftBag().Hide();
 }
 
 void MessagrUI::CheckShowPanel(bool isPass) {
@@ -58,8 +87,11 @@ void MessagrUI::CheckShowPanel(bool isPass) {
   if (isPass) {
     if (Archive::Instance().level == GlobalConfig::GUIDE_EVALUATION_LEVEL) {
       GuideEvaluation();
+    } else if (newWeaponPanel().OnCheckNewWeapon()) {
+      newWeaponPanel().Open();
     }
   }
+  if (trialWeaponPanel().OnCheckTrialWeapon()) trialWeaponPanel().Open();
 }
 
 }  // namespace tolvane

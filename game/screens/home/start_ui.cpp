@@ -1,0 +1,111 @@
+#include "game/screens/home/start_ui.h"
+
+#include "engine/core/log.h"
+#include "framework/core/time/time_helper.h"
+#include "game/core/archive/archive.h"
+#include "game/core/cameras/ui_camera.h"
+#include "game/core/config/global_config.h"
+#include "game/core/flow/game.h"
+#include "game/daily/sign_in/sing_in_panel.h"
+#include "game/growth/talents/talent_tree.h"
+#include "game/screens/home/section_panel.h"
+#include "game/screens/root/messagr_ui.h"
+#include "game/screens/settings/set_panel.h"
+#include "game/screens/ui_system.h"
+#include "game/screens/widgets/screen_helpers.h"
+#include "game/store/ads/ad_manager.h"
+#include "game/store/purchases/subscription.h"
+
+namespace tolvane {
+namespace {
+
+constexpr int kFreeGatlingsADay = 3;
+constexpr float kFirstGrowthRateOfDay = 2;
+constexpr int kTalentTrialLevel = 6;
+
+void CheckNewDay() {
+  Archive& archive = Archive::Instance();
+  const int today = TimeHelper::NowTimeToInt();
+  if (archive.loginDate >= today) return;
+  archive.loginDate = today;
+  archive.freeGatlinNum = kFreeGatlingsADay;
+  archive.dailyDiamondRewardsNum = GlobalConfig::CN_WATCH_VIDEO_TIME;
+  archive.adGrowthRate = kFirstGrowthRateOfDay;
+  archive.isGetSignInRewards = false;
+  archive.isShowSub = false;
+  archive.Save();
+}
+
+void LevelInit() {
+  UICamera::instance().CloseUI();
+  // The trial ends whether its level was lost or passed.
+  const int level = Archive::Instance().level;
+  if (level == kTalentTrialLevel || level == kTalentTrialLevel + 1) TalentTree::instance().RecycleTrialTalent();
+}
+
+void CheckSubscription() {
+  const Archive& archive = Archive::Instance();
+  if (!archive.isSubscribe || !archive.canGetSubRewards) return;
+  Log::Message("当日订阅奖励");
+  Subscription::instance().TodayRewards();
+}
+
+}  // namespace
+
+void StartUI::OnCreate() {
+  mask_anim_ = ui_obj_->Need("Mask_Anime");
+  menu_.Create(*this);
+  BindButton(ui_obj_->Need("SetBtn"), [] { UISystem::messageui().setPanel().Open(); }, AudioID::SOUND_CLICK03);
+  sign_in_btn_ = ui_obj_->Need("SignInBtn");
+  BindButton(sign_in_btn_, [] { UISystem::messageui().singInPanel().Open(); });
+  coin.OnCreate(ui_obj_->Need("RewardBtn"));
+  SectionPanel::instance().Create(ui_obj_->Need("LevelsMap"));
+  SEventSystem::Instance().Subscribe(EventID::REF_STARTUI, &menu_, &HomeMenu::CheckTips);
+  curlevel = Archive::Instance().level;
+  LevelInit();
+}
+
+void StartUI::OnOpen() {
+  if (Game::instance().isRetryBranchLevel) return;
+  CheckNewDay();
+  LevelInit();
+  menu_.CheckTips();
+  menu_.MenuBtnInit();
+  coin.OnInit();
+  CheckPass();
+  CheckSignIn();
+  CheckSubscription();
+  ADManager::instance().TryShow();
+}
+
+void StartUI::CheckPass() {
+  const int level = Archive::Instance().level;
+  is_pass_ = std::exchange(curlevel, level) < level;
+  if (is_pass_) {
+    mask_anim_->SetActive(true);
+    SectionPanel::instance().EnterPassAnim([this] { OnPassAnimComplete(); });
+  } else {
+    OnPassAnimComplete();
+  }
+}
+
+void StartUI::OnPassAnimComplete() {
+  mask_anim_->SetActive(false);
+  UISystem::messageui().CheckShowPanel(is_pass_);
+}
+
+void StartUI::CheckSignIn() {
+  const bool isRunning = SingInPanel::IsRunning();
+  sign_in_btn_->SetActive(isRunning);
+  if (isRunning && !Archive::Instance().isGetSignInRewards) UISystem::messageui().singInPanel().Open();
+}
+
+void StartUI::OnOpenComplete() {
+  if (!std::exchange(is_init_, true)) SectionPanel::instance().MoveAnim(false);
+}
+
+void StartUI::OnTick() { coin.OnTick(); }
+
+void StartUI::OnHide() { SectionPanel::instance().ResetScale(); }
+
+}  // namespace tolvane
