@@ -58,6 +58,7 @@ void MonsterHealth::Init() {
 }
 
 void MonsterHealth::Tick() {
+  if (!monster_->isAlive()) mark_monster_->SetActive(false);
   ReSize();
   if (is_show_) ShowHP();
 }
@@ -81,10 +82,7 @@ void MonsterHealth::RefHp(float showHp, int damage, float ratio) {
   count_cd_ = kHoldTime;
   Tween::KillAll(title_hp_);
   title_hp_->alpha = 1;
-  if (showHp == 0) {
-    TweenAlpha(title_hp_, 0, kFadeTime).Delay(kFadeTime);
-    mark_monster_->SetActive(false);
-  }
+  if (showHp == 0) TweenAlpha(title_hp_, 0, kFadeTime).Delay(kFadeTime);
   ShowDamageAnim(damage, ratio);
 }
 
