@@ -6,12 +6,12 @@
 #include "engine/ui/rect.h"
 #include "framework/core/resources/resource_manager.h"
 #include "framework/presentation/panels/ui_event_listener.h"
-#include "framework/presentation/panels/ui_mananger.h"
 #include "game/core/archive/archive.h"
 #include "game/core/event_id.h"
 #include "game/core/flow/game.h"
 #include "game/player/aim/aim_point.h"
 #include "game/player/aim/aim_ranger.h"
+#include "game/screens/home/start_ui.h"
 #include "game/screens/ui_system.h"
 #include "game/store/analytics/analyse_sdk.h"
 #include "game/store/analytics/analyze_id.h"
@@ -20,11 +20,6 @@ namespace tolvane {
 namespace {
 
 constexpr float kDoubleTapSeconds = 0.2f;
-
-bool IsHomeChanging() {
-  const UIBase* home = UIMananger::instance().GetUIByID(UIID::STARTUI);
-  return home && home->IsOpeningOrClosing();
-}
 
 }  // namespace
 
@@ -69,7 +64,7 @@ void MainUI::StartPlay() {
 
 void MainUI::OnTouchDown(const Pointer& pointer) {
   if (!Game::instance().isBattle) {
-    if (IsHomeChanging()) return;
+    if (UISystem::startui().IsOpeningOrClosing()) return;
     OnMaskImgClick();
   }
   if (touch_finger_) return;
