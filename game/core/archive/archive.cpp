@@ -122,14 +122,15 @@ void Archive::OnFirstInit() {
 
 void Archive::OnLoad() { InitGuideData(); }
 
+// Saved records are kept as they are; the screens count on there being one for every guide.
 void Archive::InitGuideData() {
-  if (!noviceGuide.empty()) return;
   for (const std::vector<int>* tuning :
        {&GlobalConfig::GUIDE_START_GAME, &GlobalConfig::GUIDE_GUN_UPGRADE, &GlobalConfig::GUIDE_USE_GATLIN,
         &GlobalConfig::GUIDE_USE_ASSAUL_RIFLE, &GlobalConfig::GUIDE_USE_SHOT_GUN,
         &GlobalConfig::GUIDE_LIFE_UPGRADE, &GlobalConfig::GUIDE_USE_GRENADE,
         &GlobalConfig::GUIDE_TALENT_UPGRADE, &GlobalConfig::GUIDE_BIGDIAL}) {
-    AddRecord(noviceGuide, MakeGuide(*tuning));
+    const GuideData guide = MakeGuide(*tuning);
+    if (!GetGuideData(guide.id)) AddRecord(noviceGuide, guide);
   }
 }
 

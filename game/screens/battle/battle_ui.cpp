@@ -61,7 +61,7 @@ struct BattleUI::Widgets {
   HeadShotCombo combo{hud->Need("HeadShot")};
   AmmoDisplay ammo{hud->Need("Reload/ReloadBtn")};
   WeaponBar weapons{hud->Need("EquipedGuns"), ammo};
-  GatlinOffer gatlin{hud->Need("EquipedGuns/GatlinBtn"), ammo, looks};
+  GatlinOffer gatlin{hud->Need("EquipedGuns/GatlinBtn"), looks};
   SecondaryButton secondary{hud->Need("EquipedGuns/SecBtn"), ammo, coins};
   ExitDialog exit{hud};
   TutorialHint hint{hud->Need("DurationTxt")};
@@ -91,6 +91,7 @@ void BattleUI::SubscribeWidgets() {
   bus.Subscribe(EventID::ON_FIRE, &w.ammo, &AmmoDisplay::OnFire);
   bus.Subscribe(EventID::ON_BULLET_CHANGE, &w.ammo, &AmmoDisplay::OnBulletChange);
   bus.Subscribe(EventID::ON_WEAPON_CHANGE, &w.weapons, &WeaponBar::RefWeaponsSelect);
+  bus.Subscribe(EventID::ON_WEAPON_CHANGE, &w.ammo, &AmmoDisplay::FollowGunInHand);
   bus.Subscribe(EventID::ON_HP_CHANGE, this, &BattleUI::OnSetHpValue);
   bus.Subscribe(EventID::REF_LEVEL_COIN, &w.coins, &BattleCoins::OnRefLevelCoin);
   bus.Subscribe(EventID::RELOAD_BULLET, &w.ammo, &AmmoDisplay::OnReloadClick);

@@ -8,7 +8,6 @@
 #include "game/growth/widgets/trial_talent_panel.h"
 #include "game/player/guns/gun_system.h"
 #include "game/player/role.h"
-#include "game/screens/battle/ammo_display.h"
 #include "game/screens/battle/screen_looks.h"
 #include "game/screens/root/messagr_ui.h"
 #include "game/screens/ui_system.h"
@@ -33,8 +32,8 @@ const GuideData& GatlinGuide() { return *Archive::Instance().GetGuideData(EnumNo
 
 }  // namespace
 
-GatlinOffer::GatlinOffer(NodeRef button, AmmoDisplay& ammo, ScreenLooks& looks)
-    : gatlin_btn_(button), ammo_(ammo), looks_(looks) {
+GatlinOffer::GatlinOffer(NodeRef button, ScreenLooks& looks)
+    : gatlin_btn_(button), looks_(looks) {
   BindButton(button->Need("isAd"), [this] { OnGatlinADClick(); });
   BindButton(button->Need("Loading"), [] { ShowTip(Localized("GATLIN_COOLDOWN")); });
 }
@@ -83,7 +82,6 @@ void GatlinOffer::OnGatlinADClick() {
 void GatlinOffer::GetGatlin() {
   Grant();
   GunSystem::instance().TakeOutGun(GlobalConfig::GATLIN_GUN_ID);
-  ammo_.OnReloadComplete();
   SEventSystem::Instance().Publish(EventID::ON_TASK_USE_GATLIN);
   ResetGatlineCD();
 }

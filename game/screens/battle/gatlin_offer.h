@@ -5,14 +5,13 @@
 
 namespace tolvane {
 
-class AmmoDisplay;
 class ScreenLooks;
 
 // The marks on the gatling's button: lends the gatling for the rest of a battle in return for a video,
 // then cools down by the device clock, across battles and runs.
 class GatlinOffer {
  public:
-  GatlinOffer(NodeRef button, AmmoDisplay& ammo, ScreenLooks& looks);
+  GatlinOffer(NodeRef button, ScreenLooks& looks);
 
   void Init();
   void OnHudClose() { is_not_revive_ = false; }
@@ -38,7 +37,6 @@ class GatlinOffer {
   void ShowMark(Mark mark);
 
   NodeRef gatlin_btn_;
-  AmmoDisplay& ammo_;
   ScreenLooks& looks_;
   bool is_offered_ = false;
   bool is_not_revive_ = false;  // the HUD has not closed since the battle began

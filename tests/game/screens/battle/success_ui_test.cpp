@@ -1,0 +1,61 @@
+#include "game/screens/result/success_ui.h"
+
+#include "game/core/config/global_config.h"
+#include "game/monsters/monster_manager.h"
+#include "tests/game/screens/battle/hud_test.h"
+
+namespace tolvane {
+namespace {
+
+class SuccessUITest : public HudTest {
+ protected:
+  void EndWith(bool allKilled) {
+    level().curCoinNum = 100;
+    level().otherCoinNum = 25;
+    if (allKilled) level().monster_manager().KillAllMonsters();
+    Game::instance().LevelOver();
+  }
+  static NodeRef Result(std::string_view path) { return UISystem::successui().node()->Need(path); }
+};
+
+TEST_F(SuccessUITest, ASecondTapCreditsNothingMore) {
+  Fight(6);
+  const LevelConfig& row = *level().config;
+  EndWith(true);
+  EXPECT_EQ(archive().goldCoin, 0);
+  Press(Result("SuccessPanel/Menus/NextBtn"));
+  Press(Result("SuccessPanel/Menus/NextBtn"));
+  Wait(2);
+  EXPECT_EQ(archive().goldCoin, 125);
+  EXPECT_EQ(archive().diamond, row.SuccessDiamonds);
+  EXPECT_EQ(archive().grenade, row.SecondaryWeaponCount);
+  EXPECT_EQ(archive().level, 7);
+}
+
+TEST_F(SuccessUITest, AnUnwonRewardLevelShowsTheLostPageYetPaysAndAdvances) {
+  Fight(7);
+  const LevelConfig& row = *level().config;
+  ASSERT_EQ(row.LevelType, EnumLevelType::RewardLevel);
+  EndWith(false);
+  EXPECT_TRUE(Result("FailurePanel")->IsActiveInTree());
+  EXPECT_FALSE(Result("ClearPanel/Rewards/Grid/Diamond")->IsActiveInTree());
+  Press(Result("FailurePanel/NextBtn"));
+  Wait(2);
+  EXPECT_EQ(archive().diamond, row.SuccessDiamonds);
+  EXPECT_EQ(archive().level, 8);
+}
+
+TEST_F(SuccessUITest, ALossPaysOnlyItsCoinsAndALockedShortcutGoesNowhere) {
+  Fight(3);
+  ASSERT_GT(GlobalConfig::TALENT_OPEN, 3);
+  EndWith(false);
+  Press(Result("FailurePanel/Menus/UpgradeTalentBtn"));
+  EXPECT_TRUE(UISystem::successui().is_open());
+  Press(Result("FailurePanel/NextBtn"));
+  EXPECT_EQ(archive().goldCoin, 125);
+  EXPECT_EQ(archive().diamond, 0);
+  EXPECT_EQ(archive().level, 3);
+}
+
+}  // namespace
+}  // namespace tolvane
