@@ -11,7 +11,7 @@ namespace tolvane {
 enum class EnumNoviceGuideID;
 
 // The battle HUD. Its widgets are classes of their own; the screen opens and ticks them in order, and
-// decides what follows the player's death. Nothing here may be called before it has first been opened.
+// decides what follows the player's death. Its widgets exist from its first opening on.
 class BattleUI : public UIBase {
  public:
   BattleUI();

@@ -19,7 +19,7 @@ namespace {
 constexpr float kPickupPopScale = 1.2f;
 constexpr float kRefundSparkleSeconds = 1;
 constexpr float kRefundRise = 300, kRefundRiseSeconds = 0.5f;
-constexpr Color kStockColor{1, 1, 1, 1}, kFullStockColor{1, 0, 0, 1};
+constexpr Color kStockColor{1, 1, 1, 1}, kFullStockColor{1, 0.25f, 0.25f, 1};
 
 int Stock() { return SecondSystem::instance().GetSecNum(EnumSecType::Null); }
 int StockCap() { return SecondSystem::instance().GetSecMaxNum(EnumSecType::Null); }
@@ -70,7 +70,8 @@ void SecondaryButton::PayInCoins() {
   const NodeRef coin = AddRow(sec_btn_->Need("Coin"), sec_btn_, "RisingCoin");
   TweenLocalY(coin, kRefundRise, kRefundRiseSeconds).OnComplete([coin] { coin->Destroy(); });
 
-  const int coins = ToInt(static_cast<float>(Archive::Instance().HangGold()) * GlobalConfig::BOOM_OVERFOLOW_VALUE);
+  const int coins =
+      ToInt(static_cast<float>(Archive::Instance().HangGold()) * GlobalConfig::BOOM_OVERFOLOW_VALUE);
   coins_.OnRefLevelCoin(coins);
   Game::instance().cur_level().otherCoinNum += coins;
 }
