@@ -14,6 +14,12 @@ constexpr std::string_view kAnswers[] = {
     "ClickAnim",
     "ReviveBtn",
     "trialBtn",
+    "GetPanel/Panel/bg/Close",
+    "NewWeaponPanel/Panel/details/Close",
+    "TrialWeaponPanel/Panel/details/Close",
+    "SubscribePanel/Panel/Close",
+    "EvaluationPanel/Panel/Close",
+    "GetBtn/Normal",
 };
 constexpr std::string_view kWaysOn[] = {"SuccessPanel/Menus/NextBtn", "FailurePanel/NextBtn"};
 
