@@ -76,7 +76,8 @@ void SectionInfo::CreateMap() {
   flag_->SetActive(isPassed);
   shadow_->SetActive(isPassed);
 
-  if (isBoss && !isPassed) SetNativeIcon(level_type_->Need<Image>("boss"), kMapSprites, config_->BossModelPath);
+  if (isBoss && !isPassed)
+    SetNativeIcon(level_type_->Need<Image>("boss"), kMapSprites, config_->BossModelPath);
   level_type_->SetActive(!isPassed);
   level_type_->Need("boss")->SetActive(isBoss);
   level_type_->Need("coin")->SetActive(type == EnumLevelType::RewardLevel);
@@ -89,7 +90,8 @@ void SectionInfo::CreateMap() {
 
 void SectionInfo::CreateUnKnownMap() {
   SetNativeIcon(map_->Need<Image>(), kMapSprites, "map_normal");
-  for (const NodeRef& mark : {NodeRef(&map_ison_->node()), flag_, shadow_, level_type_}) mark->SetActive(false);
+  for (const NodeRef& mark : {NodeRef(&map_ison_->node()), flag_, shadow_, level_type_})
+    mark->SetActive(false);
   SetText(map_->Need("level"), "???");
   map_->Need("level")->SetActive(true);
 }
@@ -107,12 +109,14 @@ void SectionInfo::RefTips() {
   HideTips();
   const int level = cur_level_, playerLevel = Archive::Instance().level;
   // A new chapter's first slot keeps its tips until the pass animation has popped them.
-  if (!config_ || level < playerLevel || (level == playerLevel && !SectionPanel::instance().isPassAnim())) return;
+  if (!config_ || level < playerLevel || (level == playerLevel && !SectionPanel::instance().isPassAnim()))
+    return;
   // These two guns are to come as a surprise, in battle.
   using enum EnumNoviceGuideID;
   if (level == GuideLevel(AssaultRifleGuide) || level == GuideLevel(ShotGunGuide)) return;
 
-  const GunConfig* gun = FirstRow(ConfigManager::gun_configs, [=](auto& row) { return row.NeedLevel == level; });
+  const GunConfig* gun =
+      FirstRow(ConfigManager::gun_configs, [=](auto& row) { return row.NeedLevel == level; });
   if (gun) ShowUnlockTip("weapon", gun->IconPath + gun->Icon);
 
   if (level == GuideLevel(LifeUpgrade)) ShowUnlockTip("second");
@@ -161,11 +165,11 @@ void SectionInfo::GotoAnim(std::function<void()> OnComplete) {
   if (!tip) return;
   tip->SetActive(true);
   tip->SetLocalScale(Vec3(1));
-  TweenScale(tip, Vec3(kTipPopScale), kTipPopTime).OnComplete([tip, effectRoot = tips_->Need("effect")] {
-    tip->SetActive(false);
+  TweenScale(tip, Vec3(kTipPopScale), kTipPopTime).OnComplete([tip, self = Handle(this)] {
+    self->HideTips();  // any other would cover the pin
     tip->SetLocalScale(Vec3(1));
     PlaySound(AudioID::SOUND_UNLOCK01);
-    UIEffect::instance().Show(effectRoot, "eff_ui_jiesuo_ico", kUnlockEffectTime);
+    UIEffect::instance().Show(self->tips_->Need("effect"), "eff_ui_jiesuo_ico", kUnlockEffectTime);
   });
 }
 
