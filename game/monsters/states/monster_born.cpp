@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/physics/ragdoll.h"
+#include "engine/scene/node.h"
 #include "framework/core/fsm/state_machine.h"
 #include "game/core/config/global_config.h"
 #include "game/core/layers.h"
@@ -27,10 +28,14 @@ std::string_view FirstState(const Monster& monster) {
   using enum EnumMonsterAIType;
   switch (monster.config().AIType) {
     case FLY_BOMB:
-    case FLY_ATTACK: return MonsterFlyToPath::STATE_ID;
-    case MELEE_MONSTER: return monster.HasAuraSkill() ? MonsterCast::STATE_ID : MonsterWalk::STATE_ID;
-    case BOMB_MONSTER: return MonsterWalk::STATE_ID;
-    default: return MonsterIdle::STATE_ID;
+    case FLY_ATTACK:
+      return MonsterFlyToPath::STATE_ID;
+    case MELEE_MONSTER:
+      return monster.HasAuraSkill() ? MonsterCast::STATE_ID : MonsterWalk::STATE_ID;
+    case BOMB_MONSTER:
+      return MonsterWalk::STATE_ID;
+    default:
+      return MonsterIdle::STATE_ID;
   }
 }
 
@@ -48,6 +53,10 @@ void MonsterBorn::StartEntrance(int bornType) {
   monster_.isBornOver = false;
   monster_.anim()->SetInt("BornType", bornType);
   monster_.anim()->SetTrigger("StartBorn");
+  // Until the clip has posed it, its colliders stand where nobody has seen it, and a held trigger would hit
+  // them.
+  monster_.EnableRagdoll(false);
+  Timer::After(0, [this] { monster_.EnableRagdoll(true); }).OwnedBy(monster_.obj());
 }
 
 void MonsterBorn::OnAnimEvent(std::string_view ev) {
