@@ -33,7 +33,7 @@ std::string FormatArg::ToText(std::string_view style) const {
   if (kind_ == Kind::kChar) return std::string(1, static_cast<char>(whole_));
 
   const char letter = style.empty() ? '\0' : style.front();
-  const std::optional<size_t> digits = style.empty() ? std::nullopt : ReadCount(style.substr(1));
+  const std::optional<size_t> digits = ReadCount(style.substr(style.empty() ? 0 : 1));
   const bool is_real = kind_ == Kind::kFloat || kind_ == Kind::kDouble;
   if (letter == 'f' || letter == 'F') {
     return fmt::format("{:.{}f}", is_real ? real_ : static_cast<double>(whole_),
