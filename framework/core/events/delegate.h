@@ -26,6 +26,7 @@ class Delegate {
   Delegate(const std::type_info& signature, Call call);
 
   explicit operator bool() const { return calls_ != nullptr; }
+  int CountCalls() const { return calls_ ? static_cast<int>(calls_->size()) : 0; }
   // Of a value that is not empty.
   const std::type_info& signature() const { return *signature_; }
 

@@ -23,6 +23,12 @@ void EventBus::Unsubscribe(const ReceiptInfo& receipt) {
   if (entry != subscribers_.end()) entry->second = entry->second.Remove(receipt.delegate_);
 }
 
+int EventBus::CountSubscriptions() const {
+  int count = 0;
+  for (const auto& [name, subscribers] : subscribers_) count += subscribers.CountCalls();
+  return count;
+}
+
 void EventBus::Deliver(std::string_view key, const std::type_info& signature, Delegate::Arguments arguments) {
   const auto entry = subscribers_.find(key);
   if (entry == subscribers_.end()) return;

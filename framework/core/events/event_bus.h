@@ -30,6 +30,7 @@ class EventBus {
 
   ReceiptInfo AddSubscriber(std::string_view evt, const Delegate& d);
   void Unsubscribe(const ReceiptInfo& receipt);
+  int CountSubscriptions() const;
 
   template <class... Args>
   void Publish(std::string_view key, const Args&... args) {

@@ -34,6 +34,7 @@ class SEventSystem {
   }
   ReceiptInfo AddSubscriber(std::string_view evt, const Delegate& d) { return bus_->AddSubscriber(evt, d); }
   void Unsubscribe(const ReceiptInfo& receipt) { bus_->Unsubscribe(receipt); }
+  int CountSubscriptions() const { return bus_->CountSubscriptions(); }
 
   template <class... Args>
   void Publish(std::string_view key, const Args&... args) {
