@@ -31,6 +31,14 @@ void AddTalentGlow(NodeRef model, std::string_view glow) {
   }
 }
 
+void ShowUnlockBadges(NodeRef badges, int gunid) {
+  const GunSystem& guns = GunSystem::instance();
+  const bool isInReach = gunid != 0 && guns.LevelUnlockGun(gunid);
+  const bool canBuy = isInReach && guns.CanUnlockGun(gunid);
+  badges->Need("newTips")->SetActive(canBuy);
+  badges->Need("lockNewTips")->SetActive(isInReach && !canBuy);
+}
+
 void PlaceLike(NodeRef node, NodeRef placeholder) {
   node->SetLocalPosition(placeholder->LocalPosition());
   node->SetLocalRotation(placeholder->LocalRotation());
