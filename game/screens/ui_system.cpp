@@ -6,17 +6,19 @@
 #include "framework/presentation/panels/ui_mananger.h"
 #include "game/core/config/config_manager.h"
 #include "game/core/config/rows/ui_config.h"
+#include "game/growth/guns/grow_ui.h"
+#include "game/growth/talent_screen/talent_ui.h"
+#include "game/screens/battle/battle_ui.h"
+#include "game/screens/battle/failed_ui.h"
+#include "game/screens/battle/warning_ui.h"
+#include "game/screens/debug/gm_ui.h"
+#include "game/screens/home/start_ui.h"
+#include "game/screens/result/success_ui.h"
 #include "game/screens/root/main_ui.h"
 #include "game/screens/root/messagr_ui.h"
 #include "game/store/ads/ad_test_ui.h"
 #include "game/store/assets_ui.h"
 #include "game/store/shop/shop_ui.h"
-#include "game/screens/battle/battle_ui.h"
-#include "game/screens/battle/failed_ui.h"
-#include "game/screens/result/success_ui.h"
-#include "game/screens/debug/gm_ui.h"
-#include "game/screens/home/start_ui.h"
-#include "game/screens/battle/warning_ui.h"
 
 namespace tolvane {
 namespace {
@@ -32,6 +34,8 @@ Screen& TheOnly() {
 MainUI& UISystem::mainui() { return TheOnly<MainUI>(); }
 StartUI& UISystem::startui() { return TheOnly<StartUI>(); }
 GMUI& UISystem::gmui() { return TheOnly<GMUI>(); }
+GrowUI& UISystem::growui() { return TheOnly<GrowUI>(); }
+TalentUI& UISystem::talentui() { return TheOnly<TalentUI>(); }
 ShopUI& UISystem::shopui() { return TheOnly<ShopUI>(); }
 BattleUI& UISystem::battleui() { return TheOnly<BattleUI>(); }
 FailedUI& UISystem::failedui() { return TheOnly<FailedUI>(); }
@@ -45,6 +49,8 @@ void UISystem::Init() {
   UIMananger::instance().Init(World::Get().Find("Canvas"));
   InitUI(mainui(), UIID::MAINUI);
   InitUI(startui(), UIID::STARTUI);
+  InitUI(growui(), UIID::GROWUI);
+  InitUI(talentui(), UIID::TALENTUI);
   InitUI(shopui(), UIID::SHOPUI);
   InitUI(battleui(), UIID::BATTLEUI);
   InitUI(failedui(), UIID::FAILEDUI);

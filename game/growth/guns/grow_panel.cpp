@@ -50,7 +50,7 @@ void GrowPanel::PlayEffect() const {
 
 void GrowPanel::ShowAmount(NodeRef text, int from, int value, bool isCounting) {
   // A count that is still running would write over the number, which may be another gun's by now.
-  Tween::KillAll(text->Need<ChangeNumber>());
+  text->Need<ChangeNumber>()->Stop();
   if (isCounting) return UIAnimManager::instance().TextAnim(text->Need<Text>(), from, value);
   SetText(text, FormatNumber::SysConvert(value));
 }

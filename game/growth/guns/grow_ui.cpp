@@ -6,7 +6,6 @@
 #include "engine/ui/toggle.h"
 #include "framework/core/resources/resource_manager.h"
 #include "game/core/archive/archive.h"
-#include "game/core/cameras/camera_manager.h"
 #include "game/core/flow/game.h"
 #include "game/growth/guns/grow_panel.h"
 #include "game/growth/guns/gun_display.h"
@@ -31,7 +30,8 @@ struct TabGate {
   bool IsOpen() const {
     if (!guide) return true;
     // The health guide takes place on its tab, so that tab cannot wait for it.
-    return guide == EnumNoviceGuideID::LifeUpgrade ? Archive::Instance().level >= Guide().level : Guide().isPass;
+    return guide == EnumNoviceGuideID::LifeUpgrade ? Archive::Instance().level >= Guide().level
+                                                   : Guide().isPass;
   }
 };
 
@@ -71,7 +71,8 @@ void GrowUI::OnCreate() {
   BindButton(talent_btn_, [this] { OnTalentBtnClickUp(); });
   NamedHandlers::Set("GrowUI.OnTalentBtnClickDown", [this] { OnTalentBtnClickDown(); });
   NamedHandlers::Set("GrowUI.OnTalentBtnLongPress", [this] { OnTalentBtnLongPress(); });
-  BindButton(node()->Need("ReturnBtn/btn"), [this] { ClosePanel(); }, AudioID::SOUND_CLICK03);
+  BindButton(
+      node()->Need("ReturnBtn/btn"), [this] { ClosePanel(); }, AudioID::SOUND_CLICK03);
 
   GunModelPosForUI = ResourceManager::instance().Instantiate("UI/Scenes", "GunModelPosForUI", node());
   GrowPanel::instance().Create(node()->Need("GrowPanel"));
@@ -88,9 +89,9 @@ void GrowUI::OnOpen() {
   UISystem::assetsui().ShowAddBtn(true);
 }
 
-void GrowUI::OnOpenComplete() { Game::instance().mainCamera().mainCamera->SetEnabled(false); }
+void GrowUI::OnOpenComplete() { Game::instance().mainCamera()->SetEnabled(false); }
 
-void GrowUI::OnClose() { Game::instance().mainCamera().mainCamera->SetEnabled(true); }
+void GrowUI::OnClose() { Game::instance().mainCamera()->SetEnabled(true); }
 
 void GrowUI::ClosePanel() {
   GunSystem::instance().ClearNotEquipCacheGunModel();

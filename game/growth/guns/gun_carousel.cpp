@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/ui/layout.h"
+#include "engine/ui/grid_layout.h"
 #include "engine/ui/rect.h"
 #include "game/core/config/config_manager.h"
 #include "game/screens/widgets/screen_helpers.h"
@@ -35,11 +35,12 @@ void GunCarousel::SetGuns() {
 }
 
 void GunCarousel::AddPage(int gunID) {
-  const NodeRef page =
-      AddRow(screen_->Need("gunItem"), panel_->Need("Viewport/Content"), FormatText("{0}_{1}", prefix_, gunID));
+  const NodeRef page = AddRow(screen_->Need("gunItem"), panel_->Need("Viewport/Content"),
+                              FormatText("{0}_{1}", prefix_, gunID));
   pages_.emplace_back(page->Need<GunGrow>())->Create();
 
-  const NodeRef dot = AddRow(screen_->Need("dot"), panel_->Need("Dot"), FormatText("{0}_Dot_{1}", prefix_, gunID));
+  const NodeRef dot =
+      AddRow(screen_->Need("dot"), panel_->Need("Dot"), FormatText("{0}_Dot_{1}", prefix_, gunID));
   dots_.emplace_back().Create(dot, gunID);
 }
 

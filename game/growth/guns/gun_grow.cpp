@@ -1,6 +1,7 @@
 #include "game/growth/guns/gun_grow.h"
 
 #include "engine/motion/tween.h"
+#include "engine/scene/define_component.h"
 #include "framework/core/resources/resource_manager.h"
 #include "game/core/archive/archive.h"
 #include "game/core/config/config_manager.h"

@@ -1,7 +1,6 @@
 #include "game/growth/talent_screen/talent_ui.h"
 
 #include "engine/render/camera.h"
-#include "game/core/cameras/camera_manager.h"
 #include "game/core/flow/game.h"
 #include "game/growth/talent_screen/talent_panel.h"
 #include "game/growth/talent_screen/tree_panel.h"
@@ -25,9 +24,9 @@ void TalentUI::OnOpen() {
   UISystem::assetsui().ShowAddBtn(true);
 }
 
-void TalentUI::OnOpenComplete() { Game::instance().mainCamera().mainCamera->SetEnabled(false); }
+void TalentUI::OnOpenComplete() { Game::instance().mainCamera()->SetEnabled(false); }
 
-void TalentUI::OnClose() { Game::instance().mainCamera().mainCamera->SetEnabled(true); }
+void TalentUI::OnClose() { Game::instance().mainCamera()->SetEnabled(true); }
 
 void TalentUI::OnRefTalentUI() {
   const int talentID = TalentPanel::instance().openTalentID;

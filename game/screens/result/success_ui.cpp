@@ -1,4 +1,5 @@
 #include "game/screens/result/success_ui.h"
+#include "game/growth/guns/grow_panel.h"
 
 #include <algorithm>
 #include "engine/core/time.h"
@@ -205,7 +206,10 @@ void SuccessUI::OnUpgradeTalentBtnClick() {
 
 void SuccessUI::OnUpgradeHpBtnClick() {
   const int neededLevel = Archive::Instance().GetGuideData(EnumNoviceGuideID::LifeUpgrade)->level;
-  GoOnToPage(neededLevel, [] { UISystem::mainui().ShowGrowUI(); });
+  GoOnToPage(neededLevel, [] {
+    GrowPanel::instance().isShowHealth = true;
+    UISystem::mainui().ShowGrowUI();
+  });
 }
 
 void SuccessUI::GoOnToPage(int neededLevel, const std::function<void()>& showPage) {

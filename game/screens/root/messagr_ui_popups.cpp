@@ -2,18 +2,19 @@
 
 #include "game/core/archive/archive.h"
 #include "game/core/config/global_config.h"
-#include "game/daily/rewards/get_panel.h"
-#include "game/growth/widgets/trial_talent_panel.h"
-#include "game/screens/root/messagr_ui.h"
-#include "game/store/ads/ad_load_fail_panel.h"
-#include "game/store/purchases/subscribe_panel.h"
-#include "game/store/shop/verify_panel.h"
 #include "game/daily/offers/gift_bag.h"
 #include "game/daily/offers/new_weapon_panel.h"
 #include "game/daily/offers/trial_weapon_panel.h"
+#include "game/daily/rewards/get_panel.h"
 #include "game/daily/sign_in/sing_in_panel.h"
-#include "game/screens/settings/set_panel.h"
+#include "game/growth/talent_screen/new_talent_panel.h"
+#include "game/growth/talent_screen/talent_overview.h"
 #include "game/growth/widgets/trial_talent_panel.h"
+#include "game/screens/root/messagr_ui.h"
+#include "game/screens/settings/set_panel.h"
+#include "game/store/ads/ad_load_fail_panel.h"
+#include "game/store/purchases/subscribe_panel.h"
+#include "game/store/shop/verify_panel.h"
 
 namespace tolvane {
 
@@ -32,6 +33,7 @@ struct MessagrUI::Popups {
   SingInPanel signIn;
   GetPanel reward;
   AdLoadFailPanel noVideo;
+  NewTalentPanel newTalent;
   TrialTalentPanel trialTalent;
   VerifyPanel verify;
   SubscribePanel subscribe;
@@ -49,6 +51,7 @@ TrialWeaponPanel& MessagrUI::trialWeaponPanel() { return popups_->trialWeapon; }
 SingInPanel& MessagrUI::singInPanel() { return popups_->signIn; }
 GetPanel& MessagrUI::getPanel() { return popups_->reward; }
 AdLoadFailPanel& MessagrUI::adLoadFailPanel() { return popups_->noVideo; }
+NewTalentPanel& MessagrUI::newTalantPanel() { return popups_->newTalent; }
 TrialTalentPanel& MessagrUI::trialTalentPanel() { return popups_->trialTalent; }
 VerifyPanel& MessagrUI::verifyPanel() { return popups_->verify; }
 SubscribePanel& MessagrUI::subscribePanel() { return popups_->subscribe; }
@@ -67,6 +70,8 @@ void MessagrUI::BindPopups() {
   popups.Bind(popups.signIn, signIn);
   popups.Bind(popups.reward, tips_panel_->Need("GetPanel"));
   popups.Bind(popups.noVideo, option_panel_->Need("AdLoadFailPanel"));
+  popups.Bind(popups.newTalent, option_panel_->Need("NewTalentPanel"));
+  popups.Bind(TalentOverview::instance(), option_panel_->Need("TalentOverview"));
   popups.Bind(popups.verify, tips_panel_->Need("VerifyPanel"));
   popups.Bind(popups.subscribe, option_panel_->Need("SubscribePanel"));
   popups.trialTalent.Create(option_panel_->Need("TrialTalentPanel"));
@@ -89,6 +94,8 @@ void MessagrUI::CheckShowPanel(bool isPass) {
       GuideEvaluation();
     } else if (newWeaponPanel().OnCheckNewWeapon()) {
       newWeaponPanel().Open();
+    } else if (newTalantPanel().OnCheckNewTalent()) {
+      newTalantPanel().Open();
     }
   }
   if (trialWeaponPanel().OnCheckTrialWeapon()) trialWeaponPanel().Open();

@@ -17,13 +17,15 @@ DEFINE_COMPONENT(ChangeNumber, Component);
 
 void ChangeNumber::PlayAnim(int min, int max) {
   const std::int64_t delta = (std::int64_t{max} - min) / kSteps;
-  StartRoutine([this, min, max, delta, firstFrame = Time::Frame(), elapsed = Time::kSlack]() mutable {
-    if (Time::Frame() != firstFrame) elapsed += Time::Delta();
-    const int step = 1 + ToInt(elapsed / kStepTime);
-    result = step > kSteps ? max : static_cast<int>(min + delta * step);
-    node().Need<Text>()->text = FormatNumber::SysConvert(result);
-    return step <= kSteps;
-  });
+  StartRoutine(
+      [this, min, max, delta, stops = stops_, firstFrame = Time::Frame(), elapsed = Time::kSlack]() mutable {
+        if (stops != stops_) return false;
+        if (Time::Frame() != firstFrame) elapsed += Time::Delta();
+        const int step = 1 + ToInt(elapsed / kStepTime);
+        result = step > kSteps ? max : static_cast<int>(min + delta * step);
+        node().Need<Text>()->text = FormatNumber::SysConvert(result);
+        return step <= kSteps;
+      });
 }
 
 void UIAnimManager::TextAnim(Handle<Text> text, int min, int max) const {

@@ -18,8 +18,13 @@ class ChangeNumber final : public Component {
   // Shows the first step at once. A count that is still running goes on beside the new one, which ends
   // later and so has the last word. Counts stop when the node is hidden.
   void PlayAnim(int min, int max);
+  // Ends the counts that are running, and leaves the text as it is.
+  void Stop() { ++stops_; }
 
   int result = 0;  // the number shown last
+
+ private:
+  int stops_ = 0;
 };
 
 class UIAnimManager : public Singleton<UIAnimManager> {

@@ -17,6 +17,7 @@ constexpr std::string_view kAnswers[] = {
     "GetPanel/Panel/bg/Close",
     "NewWeaponPanel/Panel/details/Close",
     "TrialWeaponPanel/Panel/details/Close",
+    "NewTalentPanel/Panel/details/close",
     "SubscribePanel/Panel/Close",
     "EvaluationPanel/Panel/Close",
     "GetBtn/Normal",
