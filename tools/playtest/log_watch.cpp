@@ -35,6 +35,11 @@ int LogWatch::Count(std::string_view text) const {
   return static_cast<int>(std::ranges::count_if(lines_, Holding(text)));
 }
 
+void LogWatch::Forget() {
+  lines_.clear();
+  next_line_ = 0;
+}
+
 bool LogWatch::FindNext(std::string_view text) {
   const auto found = std::find_if(lines_.begin() + next_line_, lines_.end(), Holding(text));
   if (found == lines_.end()) return false;

@@ -25,6 +25,9 @@ class LogWatch {
   // Finds `text` in a line after the one that this found last time.
   bool FindNext(std::string_view text);
 
+  // Frees the lines so far.
+  void Forget();
+
   // Keeps the log off standard output.
   bool isQuiet = false;
 

@@ -8,28 +8,13 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 
 #include "engine/core/device_clock.h"
 #include "tools/playtest/session.h"
+#include "tools/playtest/temporary_folder.h"
 
 namespace playtest {
 namespace {
-
-class TemporaryFolder {
- public:
-  TemporaryFolder() : path_(std::filesystem::temp_directory_path() / "tolvane-playtest-XXXXXX") {
-    if (!mkdtemp(path_.data())) throw Failure("cannot make a temporary folder");
-  }
-  ~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
-};
 
 // Sets `clock` to the device clock at the run's end. A run that is to be killed does not return.
 int PlayRun(const Script& script, const Script::Run& run, const Options& options, std::int64_t& clock) {

@@ -1,6 +1,7 @@
-// Hands the game to the bot.
+// Hands the game to the bot or to the monkey.
 
 #include "tools/playtest/bot/bot.h"
+#include "tools/playtest/bot/monkey.h"
 #include "tools/playtest/session.h"
 
 namespace playtest {
@@ -15,7 +16,11 @@ Action Campaign(Arguments& arguments) {
   return [level = arguments.Whole("a level")](Session& session) { Bot(session).Campaign(level); };
 }
 
-const bool kBotCommandsAdded = Commands::Add({{"fight", Fight}, {"campaign", Campaign}});
+Action Monkey(Arguments& arguments) {
+  return [seconds = arguments.Seconds()](Session& session) { PlayMonkey(session, seconds); };
+}
+
+const bool kBotCommandsAdded = Commands::Add({{"fight", Fight}, {"campaign", Campaign}, {"monkey", Monkey}});
 
 }  // namespace
 }  // namespace playtest

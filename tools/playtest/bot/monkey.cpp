@@ -1,7 +1,8 @@
-// Random taps and drags with two fingers, most of them on what can be pressed.
+#include "tools/playtest/bot/monkey.h"
 
 #include "engine/input/input.h"
 #include "engine/ui/pointer.h"
+#include "game/core/archive/archive.h"
 #include "tools/playtest/session.h"
 #include "tools/playtest/sight.h"
 
@@ -67,19 +68,23 @@ class MonkeyFinger {
   int frames_left_ = 0;
 };
 
-Action Monkey(Arguments& arguments) {
-  return [seconds = arguments.Seconds()](Session& session) {
-    MonkeyFinger fingers[] = {{0, session.random}, {1, session.random}};
-    for (int frame = 0; frame * Session::kFrameSeconds < seconds; ++frame) {
-      for (MonkeyFinger& finger : fingers) finger.Act();
-      session.Step();
-    }
-    for (MonkeyFinger& finger : fingers) finger.Lift();
-    session.Step();
-  };
+void RequireSolvency() {
+  const Archive& record = Archive::Instance();
+  if (std::min({record.goldCoin, record.diamond, record.grenade, record.bloodInjector}) < 0)
+    throw Failure("the player is in debt: " + ToJson(record));
 }
 
-const bool kMonkeyAdded = Commands::Add({{"monkey", Monkey}});
-
 }  // namespace
+
+void PlayMonkey(Session& session, float seconds) {
+  MonkeyFinger fingers[] = {{0, session.random}, {1, session.random}};
+  for (int frame = 0; frame * Session::kFrameSeconds < seconds; ++frame) {
+    for (MonkeyFinger& finger : fingers) finger.Act();
+    session.Step();
+    RequireSolvency();
+  }
+  for (MonkeyFinger& finger : fingers) finger.Lift();
+  session.Step();
+}
+
 }  // namespace playtest
