@@ -26,6 +26,7 @@ constexpr int kFramesBetweenLooks = 6;
 
 bool IsUp() { return Archive::Instance().IsLoaded() && ActiveNodes("LoadingUI").empty(); }
 bool IsDecided() { return UISystem::successui().is_open() || Game::instance().state() != Game::kPlay; }
+bool ClearTheWay(Session& session) { return AnswerPrompt(session) || BackOut(session); }
 
 }  // namespace
 
@@ -40,7 +41,7 @@ void Bot::GoHome() {
   const float start = Time::RealNow();
   for (float quietSince = start; Time::RealNow() - quietSince < kQuietSeconds;) {
     GiveUpAfter(start, Session::kLongestWait, "reach the home screen");
-    if (!IsUp() || AnswerPrompt(session_) || LeaveResult(session_) || !IsAtHome())
+    if (!IsUp() || ClearTheWay(session_) || LeaveResult(session_) || !IsAtHome())
       quietSince = Time::RealNow();
     session_.Wait(kFramesBetweenLooks * Session::kFrameSeconds);
   }
@@ -50,7 +51,7 @@ void Bot::StartBattle() {
   const float start = Time::RealNow();
   while (!IsUp() || IsDecided()) {
     GiveUpAfter(start, Session::kLongestWait, "start a battle");
-    if (!AnswerPrompt(session_) && !LeaveResult(session_) && IsAtHome()) session_.Tap(kScreenArea.Centre());
+    if (!ClearTheWay(session_) && !LeaveResult(session_) && IsAtHome()) session_.Tap(kScreenArea.Centre());
     session_.Wait(Fighter::kReactionSeconds);
   }
 }
@@ -59,7 +60,7 @@ template <class IsDone>
 void Bot::PlayBattle(IsDone isDone) {
   Fighter fighter(session_);
   for (int turn = 0; !IsDecided() && !isDone(); ++turn) {
-    if (turn % kFramesBetweenLooks == 0 && AnswerPrompt(session_)) fighter.LetGo();
+    if (turn % kFramesBetweenLooks == 0 && ClearTheWay(session_)) fighter.LetGo();
     if (Game::instance().isBattle) {
       fighter.Act();
     } else {

@@ -22,6 +22,8 @@ class Bot {
   // Start-up is over and no battle runs; a popup may still cover the home screen.
   static bool IsAtHome();
 
+  // From any page or popup. A battle that runs is left to end by itself.
+  void GoHome();
   // Starts a battle if none runs, and returns when its end is decided.
   Outcome Fight();
   // Plays the running battle for a while; it may end sooner.
@@ -30,7 +32,6 @@ class Bot {
   void Campaign(int level);
 
  private:
-  void GoHome();
   void StartBattle();
   template <class IsDone>
   void PlayBattle(IsDone isDone);

@@ -23,6 +23,10 @@ constexpr std::string_view kAnswers[] = {
     "GetBtn/Normal",
 };
 constexpr std::string_view kWaysOn[] = {"SuccessPanel/Menus/NextBtn", "FailurePanel/NextBtn"};
+constexpr std::string_view kWaysBack[] = {"Close", "close", "CloseBtn", "cancel", "ReturnBtn/btn"};
+// These have no button for it: a tap beside them closes them.
+constexpr std::string_view kBackdrops[] = {"TriplePanel/Mask", "GMUI(Clone)/Mask"};
+constexpr Vec2 kBesideEverything{20, 20};
 
 bool TapFirstOf(Session& session, std::span<const std::string_view> paths) {
   for (std::string_view path : paths) {
@@ -38,5 +42,12 @@ bool TapFirstOf(Session& session, std::span<const std::string_view> paths) {
 
 bool AnswerPrompt(Session& session) { return TapFirstOf(session, kAnswers); }
 bool LeaveResult(Session& session) { return TapFirstOf(session, kWaysOn); }
+
+bool BackOut(Session& session) {
+  if (TapFirstOf(session, kWaysBack)) return true;
+  if (std::ranges::none_of(kBackdrops, [](std::string_view path) { return bool(FindShown(path)); })) return false;
+  session.Tap(kBesideEverything);
+  return true;
+}
 
 }  // namespace playtest

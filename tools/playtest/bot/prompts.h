@@ -9,5 +9,7 @@ class Session;
 bool AnswerPrompt(Session& session);
 // Collects the result page's reward and goes on, once the page allows it.
 bool LeaveResult(Session& session);
+// Closes the page, popup or ad in front, if there is one.
+bool BackOut(Session& session);
 
 }  // namespace playtest
