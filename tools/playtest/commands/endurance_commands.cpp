@@ -1,5 +1,6 @@
 // Long runs that look for dead ends and for leaks.
 
+#include <fmt/format.h>
 #include <malloc.h>
 
 #include "engine/core/device_clock.h"
@@ -19,11 +20,21 @@ namespace {
 
 // What may happen to a phone between two stretches, as lines of a script. The first of each kind are
 // there twice, so that things work more often than not.
-constexpr std::string_view kMishaps[] = {
-    "clock +600",        "clock +20000",         "clock +90000",           "clock -7200",
-    "host ads on",       "host ads on",          "host ads off",           "host video completed",
-    "host video completed", "host video closed-early", "host video failed", "host purchase ok",
-    "host purchase ok",  "host purchase cancelled", "host purchase declined"};
+constexpr std::string_view kMishaps[] = {"clock +600",
+                                         "clock +20000",
+                                         "clock +90000",
+                                         "clock -7200",
+                                         "host ads on",
+                                         "host ads on",
+                                         "host ads off",
+                                         "host video completed",
+                                         "host video completed",
+                                         "host video closed-early",
+                                         "host video failed",
+                                         "host purchase ok",
+                                         "host purchase ok",
+                                         "host purchase cancelled",
+                                         "host purchase declined"};
 constexpr float kShortestStretch = 10, kLongestStretch = 150;
 constexpr float kProofSeconds = 2;
 
@@ -85,7 +96,8 @@ void RequireLevel(const Gauge& gauge, const std::vector<int>& readings) {
   const auto fifth = std::ssize(readings) / 5;
   const int early = *std::max_element(readings.begin(), readings.begin() + 2 * fifth);
   const int late = *std::min_element(readings.end() - fifth, readings.end());
-  if (late > early + gauge.slack) throw Failure(fmt::format("the {} grew from {} to {}", gauge.name, early, late));
+  if (late > early + gauge.slack)
+    throw Failure(fmt::format("the {} grew from {} to {}", gauge.name, early, late));
 }
 
 Action Replay(Arguments& arguments) {
