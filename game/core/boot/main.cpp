@@ -18,6 +18,7 @@
 #include "framework/presentation/sound/audio_system.h"
 #include "game/core/archive/archive.h"
 #include "game/core/boot/input_listener.h"
+#include "game/core/branch/branch_level_manager.h"
 #include "game/core/config/config_manager.h"
 #include "game/core/config/dynamic_config.h"
 #include "game/core/config/global_config.h"
@@ -154,6 +155,7 @@ void Main::LoadRecord() {
 void Main::BuildManagers() {
   Earnings::instance().Init();
   TalentTree::instance().Load();
+  BranchLevelManager::instance().Load();
   UISystem::instance().Init();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "framework/core/fsm/state.h"
 #include "game/core/archive/archive.h"
+#include "game/core/branch/battle/battle_branch.h"
 #include "game/core/cameras/camera_manager.h"
 #include "game/core/cameras/level_camera.h"
 #include "game/core/config/config_manager.h"
@@ -217,7 +218,7 @@ void Game::BranchLevelOver() {
 void Game::OnGMLevelSuccess() {
   if (!DynamicConfig::instance()->isDebugMode || !fsm_.IsStateActive(kPlay)) return;
   cur_level_->KillAllMonster();
-  if (!cur_level_->isBranchLevel()) LevelOver();
+  cur_level_->isBranchLevel() ? UISystem::battleui().battleBranch().GMPassBranchLevel() : LevelOver();
 }
 
 }  // namespace tolvane

@@ -23,6 +23,7 @@
 #include "game/monsters/waves/monster_spawner.h"
 #include "game/player/guns/gun_system.h"
 #include "game/player/role.h"
+#include "game/screens/battle/battle_ui.h"
 #include "game/screens/battle/warning_ui.h"
 #include "game/screens/root/messagr_ui.h"
 #include "game/screens/ui_system.h"
@@ -90,7 +91,7 @@ void Level::OnMonsterDestroy() {
 }
 
 void Level::CheckLevelStatus() {
-  isSuccess = monster_mgr_->deadCount() >= config->TotalMonsterCount;
+  isSuccess = isBranchLevel() ? UISystem::battleui().IsBranchLevelPass() : monster_mgr_->deadCount() >= config->TotalMonsterCount;
   isPass = isSuccess || config->LevelType == EnumLevelType::RewardLevel ||
            config->LevelType == EnumLevelType::SuperLevel;
 }

@@ -29,6 +29,10 @@ void ShowGunModel::HideModel() {
   if (model_pos_) model_pos_->SetActive(false);
 }
 
+void ShowGunModel::SetCovered(bool isCovered) {
+  if (parent_) parent_->SetActive(!isCovered);
+}
+
 void ShowGunModel::KillAnim() {
   if (model_pos_) Tween::KillAll(model_pos_);
 }

@@ -17,6 +17,8 @@ class ShowGunModel : public Singleton<ShowGunModel> {
   // A gun's model and glows are made at its first showing and kept.
   void ChangeModel(int gunid);
   void HideModel();
+  // The showcase is drawn over every popup, so one that opens above an offer puts it aside meanwhile.
+  void SetCovered(bool isCovered);
   // The gun stays, at its present angle.
   void KillAnim();
 

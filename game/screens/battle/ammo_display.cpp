@@ -2,10 +2,13 @@
 
 #include "engine/animation/clip_player.h"
 #include "framework/core/resources/resource_manager.h"
+#include "game/core/branch/battle/battle_branch.h"
 #include "game/core/config/global_config.h"
 #include "game/core/flow/game.h"
 #include "game/player/guns/gun_base.h"
 #include "game/player/role.h"
+#include "game/screens/battle/battle_ui.h"
+#include "game/screens/ui_system.h"
 #include "game/screens/widgets/screen_helpers.h"
 
 namespace tolvane {
@@ -17,6 +20,8 @@ const GunBase* GunWithClip() {
   const GunBase* gun = role.activeGun();
   return gun && role.isActiveGun() && !gun->isGatlin() ? gun : nullptr;
 }
+
+const BranchLimits& Budget() { return UISystem::battleui().battleBranch().limits(); }
 
 bool IsClipEmpty() {
   const GunBase* gun = GunWithClip();
@@ -42,7 +47,11 @@ void AmmoDisplay::OnBulletChange() {
     return;
   }
   cur_bullets_ = gun->cur_bullets();
-  max_bullets_ = gun->attributes.ammo.value();
+  if (!Budget().IsChangeMaxButtlet()) {
+    max_bullets_ = gun->attributes.ammo.value();
+  } else if (cur_bullets_ <= 0 || cur_bullets_ >= Budget().curBullets()) {
+    cur_bullets_ = Budget().curBullets();
+  }
   reload_ammo_->text = FormatText("{0}/{1}", cur_bullets_, max_bullets_);
 }
 
@@ -63,6 +72,7 @@ void AmmoDisplay::OnReloading() {
   reload_ammo_->text = Localized("RELOADING");
   StopTurning();
   reload_anim_->Play();
+  if (Budget().IsChangeMaxButtlet()) max_bullets_ = Budget().curBullets();
 }
 
 void AmmoDisplay::OnReloadComplete() {

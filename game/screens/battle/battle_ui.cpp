@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "game/core/archive/archive.h"
+#include "game/core/branch/battle/battle_branch.h"
 #include "game/core/flow/game.h"
 #include "game/core/flow/level.h"
 #include "game/growth/widgets/talent_trigger_manager_ui_comp.h"
@@ -67,6 +68,7 @@ struct BattleUI::Widgets {
   TutorialHint hint{hud->Need("DurationTxt")};
   BattleDebugLine debugLine{hud->Need<Text>("TestMonsterNum/num")};
   TalentTriggerManagerUIComp talents{};
+  BattleBranch branch{};
 };
 
 BattleUI::BattleUI() = default;
@@ -75,6 +77,8 @@ BattleUI::~BattleUI() = default;
 void BattleUI::OnCreate() {
   widgets_.reset(new Widgets{node()});
   widgets_->talents.Create(node()->Need("Talent"));
+  widgets_->branch.Create(node());
+  widgets_->branch.changeGunComplete = [this] { widgets_->talents.Open(); };
   SubscribeWidgets();
   UISystem::mainui().onDoubleClick = [this] { widgets_->ammo.OnReloadClick(); };
 }
@@ -104,7 +108,7 @@ void BattleUI::SubscribeWidgets() {
 void BattleUI::OnOpen() {
   if (!std::exchange(Game::instance().battleInit, true)) BattleInit();
   widgets_->looks.ReviveInit();
-  widgets_->talents.Open();
+  Game::instance().cur_level().isBranchLevel() ? widgets_->branch.Open() : widgets_->talents.Open();
 }
 
 void BattleUI::BattleInit() {
@@ -121,6 +125,7 @@ void BattleUI::BattleInit() {
   w.looks.EffectInit();
   w.gatlin.Init();  // after the looks, since its tutorial's grant starts one
   EnterBattleInit();
+  w.branch.is_battle_init = true;
 }
 
 void BattleUI::EnterBattleInit() {
@@ -132,6 +137,7 @@ void BattleUI::EnterBattleInit() {
 
 void BattleUI::OnClose() {
   widgets_->talents.Close();
+  widgets_->branch.Close();
   widgets_->gatlin.OnHudClose();
 }
 
@@ -164,16 +170,23 @@ void BattleUI::OnRoleDead() {
 
 void BattleUI::DecideAfterDeath() {
   Game& game = Game::instance();
-  if (!game.isBattle) return;
+  if (game.cur_level().isBranchLevel()) return widgets_->branch.OnRoleDead();
+  if (game.isBattle && !TryRevive()) game.LevelOver();
+}
+
+bool BattleUI::TryRevive() {
+  Game& game = Game::instance();
   if (game.angelRevive) {
     AnalyseSDK::Event(AnalyzeID::LEVEL_AUTOLIFE, "");
-    return AngelRevive();
+    AngelRevive();
+    return true;
   }
-  if (game.reviveTimes != 0) return game.LevelOver();
+  if (game.reviveTimes != 0) return false;
 
   const bool hasVideo = AdSDK::videoAd().IsLoaded();
   AnalyseSDK::Event(AnalyzeID::LEVEL_AD_SHOW, hasVideo ? "12_1" : "12_0");
-  hasVideo ? UISystem::mainui().ShowFailedUI() : game.LevelOver();
+  if (hasVideo) UISystem::mainui().ShowFailedUI();
+  return hasVideo;
 }
 
 void BattleUI::AngelRevive() {
@@ -208,6 +221,8 @@ void BattleUI::OpenAssaultRifle() { widgets_->weapons.SetGunOpen(EnumGunType::As
 void BattleUI::OpenShotGun() { widgets_->weapons.SetGunOpen(EnumGunType::ShotGun, true); }
 void BattleUI::OpenGrenade() { widgets_->secondary.OpenGrenade(); }
 void BattleUI::ChangeIcon(int gunId) { widgets_->weapons.ChangeIcon(gunId); }
+BattleBranch& BattleUI::battleBranch() const { return widgets_->branch; }
+bool BattleUI::IsBranchLevelPass() const { return widgets_->branch.CheckIsLevelPass(); }
 
 // The home screen's guides ask too, perhaps before the first battle.
 void BattleUI::ShowGuideTxt(EnumNoviceGuideID guideType) {

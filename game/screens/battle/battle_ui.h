@@ -8,6 +8,7 @@
 
 namespace tolvane {
 
+class BattleBranch;
 enum class EnumNoviceGuideID;
 
 // The battle HUD. Its widgets are classes of their own; the screen opens and ticks them in order, and
@@ -19,6 +20,8 @@ class BattleUI : public UIBase {
 
   // Half a second later: the free revive, the revive offer or the level's end.
   void OnRoleDead();
+  // Takes the free revive or opens the offer of one. False when there is neither.
+  bool TryRevive();
   // Carries out either kind of revive.
   void AngelRevive();
 
@@ -39,6 +42,9 @@ class BattleUI : public UIBase {
 
   // Shows the gun on the button of its type.
   void ChangeIcon(int gunId);
+
+  BattleBranch& battleBranch() const;
+  bool IsBranchLevelPass() const;
 
  private:
   struct Widgets;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/handle.h"
 #include "game/base.h"
 
@@ -11,6 +13,10 @@ class ExitDialog {
   explicit ExitDialog(NodeRef hud);
 
   void Init();
+
+  // Shared with the branch levels' dialog, which has the same buttons.
+  static void BindAnswers(NodeRef dialog, const std::function<void(bool quit)>& onAnswer);
+  static void PopUp(NodeRef dialog);
 
  private:
   void OnReturnBtnClick();

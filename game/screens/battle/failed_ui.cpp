@@ -2,7 +2,10 @@
 
 #include "engine/core/time.h"
 #include "framework/core/log/log_system.h"
+#include "game/core/branch/battle/battle_branch.h"
 #include "game/core/flow/game.h"
+#include "game/core/flow/level.h"
+#include "game/screens/battle/battle_ui.h"
 #include "game/screens/root/main_ui.h"
 #include "game/screens/ui_system.h"
 #include "game/screens/widgets/screen_helpers.h"
@@ -58,7 +61,13 @@ void FailedUI::IsPlayAd(bool completed) {
 void FailedUI::OnNotRestart() {
   if (is_revive_) return;
   is_uiopen_ = false;
-  Game::instance().LevelOver();
+  if (Game::instance().cur_level().isBranchLevel()) {
+    Time::SetScale(1);
+    UISystem::battleui().Close();
+    UISystem::battleui().battleBranch().OnFailed();
+  } else {
+    Game::instance().LevelOver();
+  }
   Close();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/motion/node_tweens.h"
 #include "game/core/archive/archive.h"
+#include "game/core/branch/battle/battle_branch.h"
 #include "game/core/config/global_config.h"
 #include "game/core/flow/game.h"
 #include "game/core/flow/level.h"
@@ -9,7 +10,9 @@
 #include "game/player/secondary/second_system.h"
 #include "game/screens/battle/ammo_display.h"
 #include "game/screens/battle/battle_coins.h"
+#include "game/screens/battle/battle_ui.h"
 #include "game/screens/battle/icon_pop.h"
+#include "game/screens/ui_system.h"
 #include "game/screens/widgets/screen_helpers.h"
 #include "game/screens/widgets/ui_effect.h"
 
@@ -52,6 +55,7 @@ void SecondaryButton::OpenGrenade() {
 void SecondaryButton::OnSecChange(int n) {
   if (!Game::instance().isBattle) return;
   for (int unit = 0; unit < n; ++unit) GetSecAnim();
+  if (UISystem::battleui().battleBranch().limits().IsLimitSecondaryCount()) return;  // it shows the budget
   const Handle<Text> count = sec_btn_->Need<Text>("num");
   count->text = FormatText("{0}/{1}", Stock(), StockCap());
   count->color = Stock() < StockCap() ? kStockColor : kFullStockColor;

@@ -2,14 +2,18 @@
 
 #include <optional>
 #include "game/core/archive/archive.h"
+#include "game/core/branch/battle/battle_branch.h"
 #include "game/core/config/config_manager.h"
 #include "framework/core/config/config_parser.h"
 #include "game/core/config/global_config.h"
 #include "game/core/flow/game.h"
+#include "game/core/flow/level.h"
 #include "game/player/guns/gun_base.h"
 #include "game/player/guns/gun_system.h"
 #include "game/player/role.h"
 #include "game/screens/battle/ammo_display.h"
+#include "game/screens/battle/battle_ui.h"
+#include "game/screens/ui_system.h"
 #include "game/screens/widgets/screen_helpers.h"
 #include "game/screens/widgets/ui_effect.h"
 
@@ -72,7 +76,9 @@ void WeaponBar::OnClickActiveGun(EnumGunType gunType) {
   if (gunType == EnumGunType::Gatlin) {
     TakeOutGatlin();
   } else {
-    GunSystem::instance().TakeOutGun(FindGunsType(gunType));
+    const int gun = FindGunsType(gunType);
+    const bool isSwapped = Game::instance().cur_level().isBranchLevel() && UISystem::battleui().battleBranch().limits().SwapTrialGun(gun);
+    if (!isSwapped) GunSystem::instance().TakeOutGun(gun);
   }
   ammo_.FollowGunInHand();
 }

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "framework/core/time/time_helper.h"
 #include "game/core/archive/archive.h"
+#include "game/core/branch/branch_level_manager.h"
 #include "game/core/cameras/ui_camera.h"
 #include "game/core/config/global_config.h"
 #include "game/core/flow/game.h"
@@ -59,6 +60,7 @@ void StartUI::OnCreate() {
   sign_in_btn_ = ui_obj_->Need("SignInBtn");
   BindButton(sign_in_btn_, [] { UISystem::messageui().singInPanel().Open(); });
   coin.OnCreate(ui_obj_->Need("RewardBtn"));
+  branch_level_panel_.Create(ui_obj_->Need("BranchLevelPanel"));
   SectionPanel::instance().Create(ui_obj_->Need("LevelsMap"));
   SEventSystem::Instance().Subscribe(EventID::REF_STARTUI, &menu_, &HomeMenu::CheckTips);
   curlevel = Archive::Instance().level;
@@ -76,6 +78,7 @@ void StartUI::OnOpen() {
   CheckSignIn();
   CheckSubscription();
   ADManager::instance().TryShow();
+  branch_level_panel_.OnOpen();
 }
 
 void StartUI::CheckPass() {
@@ -92,6 +95,7 @@ void StartUI::CheckPass() {
 void StartUI::OnPassAnimComplete() {
   mask_anim_->SetActive(false);
   UISystem::messageui().CheckShowPanel(is_pass_);
+  BranchLevelManager::instance().UnlockBranchLevel();
 }
 
 void StartUI::CheckSignIn() {
@@ -104,7 +108,10 @@ void StartUI::OnOpenComplete() {
   if (!std::exchange(is_init_, true)) SectionPanel::instance().MoveAnim(false);
 }
 
-void StartUI::OnTick() { coin.OnTick(); }
+void StartUI::OnTick() {
+  coin.OnTick();
+  branch_level_panel_.OnTick();
+}
 
 void StartUI::OnHide() { SectionPanel::instance().ResetScale(); }
 

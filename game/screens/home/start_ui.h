@@ -2,6 +2,7 @@
 
 #include "framework/presentation/panels/ui_base.h"
 #include "game/base.h"
+#include "game/core/branch/panels/branch_level_panel.h"
 #include "game/daily/idle_gold/col_coin.h"
 #include "game/screens/home/home_menu.h"
 
@@ -27,6 +28,7 @@ class StartUI : public UIBase {
   void CheckSignIn();
 
   HomeMenu menu_;
+  BranchLevelPanel branch_level_panel_;
   NodeRef mask_anim_;  // blocks touches during the map's pass animation
   NodeRef sign_in_btn_;
   bool is_init_ = false;  // the first opening has completed

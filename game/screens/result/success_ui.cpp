@@ -8,6 +8,7 @@
 #include "framework/core/log/log_system.h"
 #include "framework/core/time/time_helper.h"
 #include "game/core/archive/archive.h"
+#include "game/core/branch/branch_level_manager.h"
 #include "game/core/config/dynamic_config.h"
 #include "game/core/config/global_config.h"
 #include "game/core/flow/game.h"
@@ -179,6 +180,7 @@ void SuccessUI::OnNextBtnClick() {
   if (!level.isPass) {
     SEventSystem::Instance().Publish(EventID::GAME_RESTART);
   } else if (level.isBranchLevel()) {
+    BranchLevelManager::instance().PassBranchLevel(level.levelID());
     Game::instance().MainLevel();
   } else {
     if (Archive::Instance().trialID != 0) UISystem::messageui().trialWeaponPanel().OnRecycleTrialGun();

@@ -2,6 +2,7 @@
 
 #include "engine/ui/rect.h"
 #include "game/core/archive/archive.h"
+#include "game/core/branch/panels/failed_branch_panel.h"
 #include "game/core/flow/game.h"
 #include "game/core/flow/level.h"
 #include "game/player/role.h"
@@ -82,6 +83,7 @@ void MainUI::ShowFailedUI() {
 void MainUI::ShowBranchFailed() {
   LeaveBattle();
   UISystem::battleui().Close();
+  UISystem::messageui().failedBranchPanel().Open();
   HideCurrencyBar();
 }
 

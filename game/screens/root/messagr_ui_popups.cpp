@@ -1,6 +1,9 @@
 // The hub's popups: making, binding, ticking and hiding them, and the order of the offers.
 
 #include "game/core/archive/archive.h"
+#include "game/core/branch/panels/branch_level_end_panel.h"
+#include "game/core/branch/panels/branch_level_tip_panel.h"
+#include "game/core/branch/panels/failed_branch_panel.h"
 #include "game/core/config/global_config.h"
 #include "game/daily/offers/gift_bag.h"
 #include "game/daily/offers/new_weapon_panel.h"
@@ -36,6 +39,9 @@ struct MessagrUI::Popups {
   NewTalentPanel newTalent;
   TrialTalentPanel trialTalent;
   VerifyPanel verify;
+  BranchLevelTipPanel branchTip;
+  FailedBranchPanel branchFailed;
+  BranchLevelEndPanel branchEnd;
   SubscribePanel subscribe;
 
   std::vector<NodeRef> closable;
@@ -54,6 +60,9 @@ AdLoadFailPanel& MessagrUI::adLoadFailPanel() { return popups_->noVideo; }
 NewTalentPanel& MessagrUI::newTalantPanel() { return popups_->newTalent; }
 TrialTalentPanel& MessagrUI::trialTalentPanel() { return popups_->trialTalent; }
 VerifyPanel& MessagrUI::verifyPanel() { return popups_->verify; }
+BranchLevelTipPanel& MessagrUI::branchLevelTipPanel() { return popups_->branchTip; }
+FailedBranchPanel& MessagrUI::failedBranchPanel() { return popups_->branchFailed; }
+BranchLevelEndPanel& MessagrUI::branchLevelEndPanel() { return popups_->branchEnd; }
 SubscribePanel& MessagrUI::subscribePanel() { return popups_->subscribe; }
 
 void MessagrUI::BindPopups() {
@@ -74,6 +83,9 @@ void MessagrUI::BindPopups() {
   popups.Bind(TalentOverview::instance(), option_panel_->Need("TalentOverview"));
   popups.Bind(popups.verify, tips_panel_->Need("VerifyPanel"));
   popups.Bind(popups.subscribe, option_panel_->Need("SubscribePanel"));
+  popups.branchTip.Create(tips_panel_->Need("BranchLevelTipPanel"));
+  popups.branchFailed.Create(tips_panel_->Need("FailedBranchPanel"));
+  popups.branchEnd.Create(tips_panel_->Need("BranchLevelEndPanel"));
   popups.trialTalent.Create(option_panel_->Need("TrialTalentPanel"));
 }
 

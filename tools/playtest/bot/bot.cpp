@@ -3,11 +3,14 @@
 #include "engine/core/time.h"
 #include "engine/ui/area.h"
 #include "game/core/archive/archive.h"
+#include "game/core/branch/panels/branch_level_end_panel.h"
+#include "game/core/branch/panels/failed_branch_panel.h"
 #include "game/core/flow/game.h"
 #include "game/core/flow/level.h"
 #include "game/player/role.h"
 #include "game/screens/battle/battle_ui.h"
 #include "game/screens/result/success_ui.h"
+#include "game/screens/root/messagr_ui.h"
 #include "game/screens/ui_system.h"
 #include "tools/playtest/bot/fighter.h"
 #include "tools/playtest/bot/prompts.h"
@@ -25,7 +28,13 @@ constexpr float kQuietSeconds = 2;
 constexpr int kFramesBetweenLooks = 6;
 
 bool IsUp() { return Archive::Instance().IsLoaded() && ActiveNodes("LoadingUI").empty(); }
-bool IsDecided() { return UISystem::successui().is_open() || Game::instance().state() != Game::kPlay; }
+
+bool IsDecided() {
+  MessagrUI& popups = UISystem::messageui();
+  return Game::instance().state() != Game::kPlay || UISystem::successui().is_open() ||
+         popups.branchLevelEndPanel().isShown() || popups.failedBranchPanel().isShown();
+}
+
 bool ClearTheWay(Session& session) { return AnswerPrompt(session) || BackOut(session); }
 
 }  // namespace

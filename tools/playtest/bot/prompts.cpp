@@ -14,6 +14,7 @@ constexpr std::string_view kAnswers[] = {
     "ClickAnim",
     "ReviveBtn",
     "trialBtn",
+    "BranchLevelTipPanel/bg/menus/Close",
     "GetPanel/Panel/bg/Close",
     "NewWeaponPanel/Panel/details/Close",
     "TrialWeaponPanel/Panel/details/Close",
@@ -22,7 +23,7 @@ constexpr std::string_view kAnswers[] = {
     "EvaluationPanel/Panel/Close",
     "GetBtn/Normal",
 };
-constexpr std::string_view kWaysOn[] = {"SuccessPanel/Menus/NextBtn", "FailurePanel/NextBtn"};
+constexpr std::string_view kWaysOn[] = {"SuccessPanel/Menus/NextBtn", "FailurePanel/NextBtn", "Details/ButtonNext", "FailedBranchPanel/Panel/NextBtn"};
 constexpr std::string_view kWaysBack[] = {"Close", "close", "CloseBtn", "cancel", "ReturnBtn/btn"};
 // These have no button for it: a tap beside them closes them.
 constexpr std::string_view kBackdrops[] = {"TriplePanel/Mask", "GMUI(Clone)/Mask"};
