@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "framework/core/singleton.h"
+#include "game/base.h"
+#include "game/daily/dial/dial_item.h"
+#include "game/daily/rewards/fly_reward.h"
+
+namespace tolvane {
+
+// The lucky dial, the result screen's bonus while `isGrowthModeAD` is off. It spins once, on real time,
+// and multiplies the battle's coins; its "next" button credits them and goes on for the result screen.
+class BigDial : public Singleton<BigDial> {
+ public:
+  void Create(NodeRef root);
+  // Resets and spins at once.
+  void Init();
+  void OnTick();
+
+ private:
+  void OnStartDial();
+  int ChooseSector() const;
+  void DialStop();
+  void OnCoinFlyComplete();
+  void OnNextBtnClick();
+
+  NodeRef root_, dial_bg_, next_btn_;
+  std::vector<DialItem> item_list_;
+  DialItem* cur_reward_ = nullptr;
+  FlyReward coin_reward_;
+  int get_coin_sum_ = 0, get_grenade_sum_ = 0;
+  float last_tick_angle_ = 0;  // degrees
+  bool start_rool_ = false;    // spinning
+  bool is_paid_ = false;
+};
+
+}  // namespace tolvane

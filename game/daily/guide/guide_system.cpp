@@ -1,0 +1,113 @@
+#include "game/daily/guide/guide_system.h"
+
+#include "engine/core/guard.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "framework/core/text/format_text.h"
+#include "game/core/archive/archive.h"
+#include "game/core/cameras/ui_camera.h"
+#include "game/core/config/dynamic_config.h"
+#include "game/core/flow/game.h"
+#include "game/core/flow/level.h"
+#include "game/daily/guide/guide_ui.h"
+#include "game/screens/battle/battle_ui.h"
+#include "game/screens/ui_system.h"
+#include "game/store/analytics/analyse_sdk.h"
+#include "game/store/analytics/analyze_id.h"
+
+namespace tolvane {
+namespace {
+
+using enum EnumNoviceGuideID;
+
+constexpr int kGrenadeGuideWave = 4;
+
+using HudHook = void (BattleUI::*)();
+
+// How the HUD hands over the weapon that a guide is about; none for the other guides.
+HudHook WeaponOpener(EnumNoviceGuideID guide) {
+  switch (guide) {
+    case GatlinGuide: return &BattleUI::OpenGatlin;
+    case AssaultRifleGuide: return &BattleUI::OpenAssaultRifle;
+    case ShotGunGuide: return &BattleUI::OpenShotGun;
+    case GrenadeGuide: return &BattleUI::OpenGrenade;
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+void GuideSystem::Init() {
+  const Archive& archive = Archive::Instance();
+  for (const auto& guide : archive.noviceGuide) guide->isPass |= guide->level < archive.level;
+}
+
+void GuideSystem::CheckMain() { TryInOrder({StartGame, TalentGuide, GunsUpgrade, LifeUpgrade}); }
+void GuideSystem::CheckBattle() { TryInOrder({GatlinGuide, AssaultRifleGuide, ShotGunGuide, GrenadeGuide}); }
+void GuideSystem::CheckSettlement() { TryInOrder({BigDialGuide}); }
+
+void GuideSystem::TryInOrder(std::initializer_list<EnumNoviceGuideID> guides) {
+  if (!DynamicConfig::instance()->isShowGuide) return AllPass();
+  for (const EnumNoviceGuideID id : guides) Start(id);
+}
+
+void GuideSystem::AllPass() {
+  for (const auto& guide : Archive::Instance().noviceGuide) guide->isPass = true;
+}
+
+void GuideSystem::Start(EnumNoviceGuideID id) {
+  const Archive& archive = Archive::Instance();
+  const auto guide = archive.GetGuideData(id);
+  if (phase_ != Phase::Idle || !guide || guide->isPass || guide->level != archive.level) return;
+  phase_ = Phase::Pending;
+  cur_guide_ = guide;
+  delay_time_ = guide->delayTime;
+  Log::Message(FormatText("现在新手引导ID为：{0}  延时时间为: {1}", GuideName(id), delay_time_));
+}
+
+void GuideSystem::Tick() {
+  if (phase_ != Phase::Pending) return;
+  delay_time_ -= Time::Delta();
+  if (delay_time_ >= 0) return;
+  phase_ = Phase::Idle;
+  DoGuide();
+}
+
+// A weapon's guide that misses its moment is tried again at the next wave.
+void GuideSystem::DoGuide() {
+  if (const HudHook openWeapon = WeaponOpener(GuideType())) {
+    Game& game = Game::instance();
+    if (!game.isBattle) return;
+    if (GuideType() == GrenadeGuide && game.cur_level().OnWaveNum() != kGrenadeGuideWave) return;
+    (UISystem::battleui().*openWeapon)();
+  }
+  OpenGuideUI();
+}
+
+void GuideSystem::OpenGuideUI() {
+  UISystem::guideui().Open();
+  phase_ = Phase::Showing;
+  UICamera::instance().OpenUI();
+  if (cur_guide_->isBattle) Time::SetScale(0);
+}
+
+void GuideSystem::NextStep() {
+  phase_ = Phase::Idle;
+  if (cur_guide_->isBattle) Time::SetScale(1);
+  cur_guide_->isPass = true;
+  UISystem::battleui().ShowGuideTxt(GuideType());
+  UICamera::instance().CloseUI();
+  UISystem::guideui().Close();
+}
+
+void GuideSystem::EventGuideStep(int level, int stepID) {
+  Archive& archive = Archive::Instance();
+  if (level != archive.level || stepID != archive.userSampleID) return;
+  Log::Message("=================新手引导步骤ID：" + ToText(stepID));
+  // Steps are reported from the middle of opening a screen or starting a battle, which must go on.
+  Guard("analytics", [&] { AnalyseSDK::Event(AnalyzeID::GUIDE_STEP, ToText(stepID)); });
+  ++archive.userSampleID;
+  archive.Save();
+}
+
+}  // namespace tolvane

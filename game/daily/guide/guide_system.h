@@ -1,0 +1,48 @@
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+
+#include "framework/core/singleton.h"
+#include "game/base.h"
+#include "game/core/archive/archive_records.h"
+
+namespace tolvane {
+
+// The novice guide: nine first-time moments, each bound to one player level and shown once. A check makes
+// a guide pending, its delay brings up the guide screen, and the last highlighted press ends it.
+// Also keeps the funnel, which reports a new player's first steps to analytics.
+class GuideSystem : public Singleton<GuideSystem> {
+ public:
+  // After the record has been loaded: guides of earlier levels count as passed.
+  void Init();
+  void Tick();
+
+  // Each makes its first eligible guide pending, unless one is pending or showing already.
+  void CheckMain();
+  void CheckBattle();
+  void CheckSettlement();
+  // Ends the guide that shows. Its record reaches storage with the next save.
+  void NextStep();
+
+  // Counts only at that level and only as the next step, so each is reported once and in order.
+  void EventGuideStep(int level, int stepID);
+
+  // The guide that is pending or showing.
+  EnumNoviceGuideID GuideType() const { return cur_guide_->id; }
+
+ private:
+  enum class Phase { Idle, Pending, Showing };
+
+  void TryInOrder(std::initializer_list<EnumNoviceGuideID> guides);
+  void Start(EnumNoviceGuideID id);
+  void AllPass();
+  void DoGuide();
+  void OpenGuideUI();
+
+  Phase phase_ = Phase::Idle;
+  float delay_time_ = 0;  // seconds of game time
+  std::shared_ptr<GuideData> cur_guide_;
+};
+
+}  // namespace tolvane

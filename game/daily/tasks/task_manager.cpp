@@ -1,0 +1,84 @@
+#include "game/daily/tasks/task_manager.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "framework/core/events/s_event_system.h"
+#include "framework/core/time/time_helper.h"
+#include "game/core/archive/archive.h"
+#include "game/core/config/config_manager.h"
+#include "game/core/config/global_config.h"
+#include "game/core/event_id.h"
+#include "game/daily/tasks/online_time.h"
+#include "game/daily/tasks/task_day.h"
+
+namespace tolvane {
+
+void TaskManager::Load() {
+  for (const TaskBoxConfig& row : ConfigManager::task_box_configs.GetDatas()) task_boxs_.emplace_back(row);
+  for (const TaskConfig& row : ConfigManager::task_configs.GetDatas())
+    tasks_.push_back(&all_tasks_.emplace_back(row));
+  ChekcIsResetTask();
+  HandleTaskData();
+}
+
+void TaskManager::RefreshTaskData(bool isPass) {
+  if (isPass) HandleTaskData();
+}
+
+void TaskManager::HandleTaskData() {
+  HandleCanNotCompleteTasks();
+  for (TaskList& list : by_state_) list.clear();
+  for (Task* task : tasks_) {
+    task->UnlockTask();
+    if (task->config().TaskEvent == OnlineTime::kTaskEvent) OnlineTime::instance().CheckIsStartAccumulate(*task);
+    by_state_[static_cast<int>(task->taskState())].push_back(task);
+  }
+  std::ranges::stable_sort(by_state_[static_cast<int>(EnumTaskState::DoTasking)], std::greater(),
+                           &Task::completionDegree);
+}
+
+void TaskManager::AddCanNotCompleteTask(int taskId) { can_not_complete_tasks_.push_back(taskId); }
+
+void TaskManager::HandleCanNotCompleteTasks() {
+  for (const int id : std::exchange(can_not_complete_tasks_, {})) {
+    const Task* task = GetTaskById(id);
+    if (!task) continue;
+    std::erase(tasks_, task);
+    if (const Task* heir = GetTaskById(OnlineTime::kTaskId)) heir->config().RewardNum += task->config().RewardNum;
+    if (!task_boxs_.empty()) --task_boxs_.back().config().TaskAskNum;
+    SEventSystem::Instance().Publish(EventID::REF_TASK_BOX_DATA);
+  }
+}
+
+void TaskManager::ChekcIsResetTask() {
+  const Archive& archive = Archive::Instance();
+  const DayHour last{archive.last_reset_task_time, archive.last_reset_task_hour};
+  const DayHour now{TimeHelper::NowTimeToInt(), TimeHelper::NowHour()};
+  if (!IsTaskResetDue(last, now, GlobalConfig::TASK_RESET_TIME)) return;
+  Reset();
+  OnlineTime::instance().Reset();
+}
+
+void TaskManager::Reset() {
+  // A copy: each task's reset has the lists rebuilt.
+  for (Task* task : TaskList(tasks_)) task->Reset();
+  for (TaskBox& box : task_boxs_) box.Reset();
+  HandleTaskData();
+
+  Archive& archive = Archive::Instance();
+  archive.last_reset_task_time = TimeHelper::NowTimeToInt();
+  archive.last_reset_task_hour = TimeHelper::NowHour();
+  archive.taskCompleteNum = 0;
+}
+
+Task* TaskManager::GetTaskById(int id) const {
+  const auto found = std::ranges::find(tasks_, id, &Task::ID);
+  return found == tasks_.end() ? nullptr : *found;
+}
+
+bool TaskManager::HasRewardWaiting() const {
+  return std::ranges::any_of(task_boxs_, &TaskBox::CanReceive) || !TasksIn(EnumTaskState::CompleteTask).empty();
+}
+
+}  // namespace tolvane
