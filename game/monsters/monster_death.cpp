@@ -14,6 +14,7 @@
 #include "game/core/objects/drop_item.h"
 #include "game/core/objects/effect_manager.h"
 #include "game/core/objects/scene_object_manager.h"
+#include "game/daily/guide/guide_system.h"
 #include "game/monsters/monster_manager.h"
 #include "game/monsters/states/monster_dead.h"
 #include "game/monsters/summoning/magic_aura.h"
@@ -81,6 +82,7 @@ void Monster::DeadDrop(const Vec3& pos, bool is_head) {
     bus.Publish(EventID::ON_TASK_HEAD_SHOOT);
   }
   bus.Publish(EventID::ON_TASK_KILL_MONSTER);
+  GuideSystem::instance().ReportMoment(FunnelMoment::MonsterKilled);
   if (!isDestroyed()) MaybeDropHeart(pos, up);
 }
 

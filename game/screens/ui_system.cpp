@@ -6,6 +6,8 @@
 #include "framework/presentation/panels/ui_mananger.h"
 #include "game/core/config/config_manager.h"
 #include "game/core/config/rows/ui_config.h"
+#include "game/daily/guide/guide_ui.h"
+#include "game/daily/tasks/screen/task_ui.h"
 #include "game/growth/guns/grow_ui.h"
 #include "game/growth/talent_screen/talent_ui.h"
 #include "game/screens/battle/battle_ui.h"
@@ -33,6 +35,7 @@ Screen& TheOnly() {
 
 MainUI& UISystem::mainui() { return TheOnly<MainUI>(); }
 StartUI& UISystem::startui() { return TheOnly<StartUI>(); }
+TaskUI& UISystem::taskui() { return TheOnly<TaskUI>(); }
 GMUI& UISystem::gmui() { return TheOnly<GMUI>(); }
 GrowUI& UISystem::growui() { return TheOnly<GrowUI>(); }
 TalentUI& UISystem::talentui() { return TheOnly<TalentUI>(); }
@@ -42,6 +45,7 @@ FailedUI& UISystem::failedui() { return TheOnly<FailedUI>(); }
 SuccessUI& UISystem::successui() { return TheOnly<SuccessUI>(); }
 WarningUI& UISystem::warningui() { return TheOnly<WarningUI>(); }
 AssetsUI& UISystem::assetsui() { return TheOnly<AssetsUI>(); }
+GuideUI& UISystem::guideui() { return TheOnly<GuideUI>(); }
 MessagrUI& UISystem::messageui() { return TheOnly<MessagrUI>(); }
 AdTestUI& UISystem::adtestui() { return TheOnly<AdTestUI>(); }
 
@@ -49,6 +53,7 @@ void UISystem::Init() {
   UIMananger::instance().Init(World::Get().Find("Canvas"));
   InitUI(mainui(), UIID::MAINUI);
   InitUI(startui(), UIID::STARTUI);
+  InitUI(taskui(), UIID::TASKUI);
   InitUI(growui(), UIID::GROWUI);
   InitUI(talentui(), UIID::TALENTUI);
   InitUI(shopui(), UIID::SHOPUI);
@@ -57,6 +62,7 @@ void UISystem::Init() {
   InitUI(successui(), UIID::SUCCESSUI);
   InitUI(warningui(), UIID::WARNINGUI);
   InitUI(assetsui(), UIID::ASSETSUI);
+  InitUI(guideui(), UIID::GUIDEUI);
   InitUI(messageui(), UIID::MESSAGEUI);
   InitUI(adtestui(), UIID::AD_TEST_UI);
   InitUI(gmui(), UIID::GMUI);

@@ -24,6 +24,9 @@
 #include "game/core/config/global_config.h"
 #include "game/core/flow/game.h"
 #include "game/core/localization/localization.h"
+#include "game/daily/guide/guide_system.h"
+#include "game/daily/tasks/online_time.h"
+#include "game/daily/tasks/task_manager.h"
 #include "game/growth/talents/talent_tree.h"
 #include "game/screens/root/loading_ui.h"
 #include "game/screens/root/main_ui.h"
@@ -77,9 +80,11 @@ void NoteFirstRun() {
 
 void TickManagers() {
   UISystem::instance().Tick();
-  Earnings::instance().Tick();
   AudioSystem::instance().Tick();
   Game::instance().Tick();
+  Earnings::instance().Tick();
+  GuideSystem::instance().Tick();
+  OnlineTime::instance().Tick();
   ADManager::instance().Tick();
   PaymentSystem::instance().CheckPurchaserInit();
   if (DynamicConfig::instance()->isDebugAD) {
@@ -153,10 +158,13 @@ void Main::LoadRecord() {
 }
 
 void Main::BuildManagers() {
-  Earnings::instance().Init();
   TalentTree::instance().Load();
+  TaskManager::instance().Load();
+  OnlineTime::instance().Init();
   BranchLevelManager::instance().Load();
   UISystem::instance().Init();
+  GuideSystem::instance().Init();
+  Earnings::instance().Init();
 }
 
 void Main::OpenScreens() {

@@ -11,6 +11,7 @@
 #include "game/core/flow/level.h"
 #include "game/daily/guide/guide_ui.h"
 #include "game/screens/battle/battle_ui.h"
+#include "game/screens/root/main_ui.h"
 #include "game/screens/ui_system.h"
 #include "game/store/analytics/analyse_sdk.h"
 #include "game/store/analytics/analyze_id.h"
@@ -21,6 +22,26 @@ namespace {
 using enum EnumNoviceGuideID;
 
 constexpr int kGrenadeGuideWave = 4;
+
+struct FunnelStep {
+  int level;
+  FunnelMoment moment;
+};
+
+// Numbered from 1.
+constexpr FunnelStep kFunnel[] = {
+    {1, FunnelMoment::HomeOpened},
+    {1, FunnelMoment::BattleStarted},
+    {1, FunnelMoment::MonsterKilled},
+    {1, FunnelMoment::LevelWon},
+    {1, FunnelMoment::FreeBonusTaken},
+    {2, FunnelMoment::HomeOpened},
+    {2, FunnelMoment::GrowthOpened},
+    {2, FunnelMoment::GunUpgradePressed},
+    {2, FunnelMoment::HomeOpened},
+    {2, FunnelMoment::BattleStarted},
+    {2, FunnelMoment::MonsterKilled},
+};
 
 using HudHook = void (BattleUI::*)();
 
@@ -80,6 +101,8 @@ void GuideSystem::DoGuide() {
     if (!game.isBattle) return;
     if (GuideType() == GrenadeGuide && game.cur_level().OnWaveNum() != kGrenadeGuideWave) return;
     (UISystem::battleui().*openWeapon)();
+    // A thumb that stays on the pad would have the change of weapon refused.
+    UISystem::mainui().ReleaseTrigger();
   }
   OpenGuideUI();
 }
@@ -98,6 +121,14 @@ void GuideSystem::NextStep() {
   UISystem::battleui().ShowGuideTxt(GuideType());
   UICamera::instance().CloseUI();
   UISystem::guideui().Close();
+}
+
+void GuideSystem::ReportMoment(FunnelMoment moment) {
+  int stepID = 0;
+  for (const FunnelStep& step : kFunnel) {
+    ++stepID;
+    if (step.moment == moment) EventGuideStep(step.level, stepID);
+  }
 }
 
 void GuideSystem::EventGuideStep(int level, int stepID) {

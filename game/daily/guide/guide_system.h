@@ -9,6 +9,16 @@
 
 namespace tolvane {
 
+enum class FunnelMoment {
+  HomeOpened,
+  BattleStarted,
+  MonsterKilled,
+  LevelWon,
+  FreeBonusTaken,
+  GrowthOpened,
+  GunUpgradePressed,
+};
+
 // The novice guide: nine first-time moments, each bound to one player level and shown once. A check makes
 // a guide pending, its delay brings up the guide screen, and the last highlighted press ends it.
 // Also keeps the funnel, which reports a new player's first steps to analytics.
@@ -25,8 +35,8 @@ class GuideSystem : public Singleton<GuideSystem> {
   // Ends the guide that shows. Its record reaches storage with the next save.
   void NextStep();
 
-  // Counts only at that level and only as the next step, so each is reported once and in order.
-  void EventGuideStep(int level, int stepID);
+  // Counts only if it is the funnel's next step, so each step is reported once and in order.
+  void ReportMoment(FunnelMoment moment);
 
   // The guide that is pending or showing.
   EnumNoviceGuideID GuideType() const { return cur_guide_->id; }
@@ -39,6 +49,7 @@ class GuideSystem : public Singleton<GuideSystem> {
   void AllPass();
   void DoGuide();
   void OpenGuideUI();
+  void EventGuideStep(int level, int stepID);
 
   Phase phase_ = Phase::Idle;
   float delay_time_ = 0;  // seconds of game time

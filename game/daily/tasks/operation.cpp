@@ -25,7 +25,7 @@ void SwitchUI(int uiid) {
 }  // namespace
 
 void Operation::Execute(EnumOperationType type, const ParamMap& params) {
-  const auto number = [&](std::string_view key) { return RequireInt(GetStringFromParmMap(params, key)); };
+  const auto number = [&](std::string_view key) { return RequireInt(ConfigUtils::GetStringFromParmMap(params, key)); };
   switch (type) {
     case EnumOperationType::SWITCH_UI: return SwitchUI(number("UIID"));
     case EnumOperationType::OPEN_BAG:

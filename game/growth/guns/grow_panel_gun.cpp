@@ -2,6 +2,7 @@
 
 #include "game/core/archive/archive.h"
 #include "game/core/config/config_manager.h"
+#include "game/daily/guide/guide_system.h"
 #include "game/growth/guns/grow_panel.h"
 #include "game/growth/guns/grow_ui.h"
 #include "game/growth/guns/gun_grow.h"
@@ -182,6 +183,7 @@ void GrowPanel::OnGunTypeClick() {
 void GrowPanel::OnClickGunUpdateBtn() {
   GunSystem& guns = GunSystem::instance();
   const bool isOwned = guns.IsUnlock(cur_id_);
+  if (isOwned) GuideSystem::instance().ReportMoment(FunnelMoment::GunUpgradePressed);
   if (isOwned && guns.CanUpgradeGun(cur_id_)) {
     PlayEffect();
     ShowGunUpGrade(true);

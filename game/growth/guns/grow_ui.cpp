@@ -7,6 +7,7 @@
 #include "framework/core/resources/resource_manager.h"
 #include "game/core/archive/archive.h"
 #include "game/core/flow/game.h"
+#include "game/daily/guide/guide_system.h"
 #include "game/growth/guns/grow_panel.h"
 #include "game/growth/guns/gun_display.h"
 #include "game/growth/guns/show_gun_model.h"
@@ -87,6 +88,7 @@ void GrowUI::OnOpen() {
   OpenGunsType();
   ClickUpGrade();
   UISystem::assetsui().ShowAddBtn(true);
+  GuideSystem::instance().ReportMoment(FunnelMoment::GrowthOpened);
 }
 
 void GrowUI::OnOpenComplete() { Game::instance().mainCamera()->SetEnabled(false); }

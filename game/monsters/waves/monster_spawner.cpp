@@ -7,6 +7,7 @@
 #include "game/core/config/global_config.h"
 #include "game/core/flow/game.h"
 #include "game/core/objects/scene_object_manager.h"
+#include "game/daily/guide/guide_system.h"
 #include "game/monsters/monster.h"
 #include "game/monsters/monster_manager.h"
 #include "game/monsters/waves/monster_roar.h"
@@ -85,6 +86,7 @@ void MonsterSpawner::TryActiveNextWave() {
   WaveID = wave.MonsterWave;
   is_last_wave_ = !HasNextWave();
   to_next_wave_monster_count_ = wave.DieToNextWave;
+  GuideSystem::instance().CheckBattle();
   const int savedLevel = Archive::Instance().level;
   if (savedLevel <= kLastLevelWithHints) UISystem::battleui().SetDurationTxt(savedLevel, next_wave_index_);
 

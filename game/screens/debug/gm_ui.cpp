@@ -15,6 +15,7 @@
 #include "game/core/config/dynamic_config.h"
 #include "game/core/config/global_config.h"
 #include "game/core/flow/game.h"
+#include "game/daily/tasks/task_manager.h"
 #include "game/player/role.h"
 #include "game/screens/home/section_panel.h"
 #include "game/screens/home/start_ui.h"
@@ -66,6 +67,7 @@ void GMUI::BindFlow() {
     GlobalConfig::IS_DELETE_ARCHIVE = true;
     EncryptPrefs::DeleteAll();
   });
+  Bind("ReceiveReward", [] { TaskManager::instance().Reset(); });
   Bind("AddLevel/GoBtn", [this] { JumpToLevel(); });
   Bind("SuccessBtn", [this] {
     Resume();

@@ -3,6 +3,7 @@
 #include "framework/core/time/time_helper.h"
 #include "game/core/archive/archive.h"
 #include "game/core/config/global_config.h"
+#include "game/daily/tasks/task_manager.h"
 #include "game/growth/talents/talent_tree.h"
 #include "game/player/guns/gun_system.h"
 #include "game/screens/root/main_ui.h"
@@ -115,6 +116,7 @@ void HomeMenu::CheckTaskTips() {
   const Archive& archive = Archive::Instance();
   const bool isOpen = archive.level >= GlobalConfig::TASK_OPEN;
   const bool hasNews = !archive.unlockTaskFirstShowDict.empty() || archive.loginDate < TimeHelper::NowTimeToInt();
+  buttons_->Need("TaskBtn/upTips")->SetActive(isOpen && TaskManager::instance().HasRewardWaiting());
   buttons_->Need("TaskBtn/newTips")->SetActive(isOpen && hasNews);
 }
 

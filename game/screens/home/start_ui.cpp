@@ -7,7 +7,9 @@
 #include "game/core/cameras/ui_camera.h"
 #include "game/core/config/global_config.h"
 #include "game/core/flow/game.h"
+#include "game/daily/guide/guide_system.h"
 #include "game/daily/sign_in/sing_in_panel.h"
+#include "game/daily/tasks/task_manager.h"
 #include "game/growth/talents/talent_tree.h"
 #include "game/screens/home/section_panel.h"
 #include "game/screens/root/messagr_ui.h"
@@ -75,7 +77,9 @@ void StartUI::OnOpen() {
   menu_.MenuBtnInit();
   coin.OnInit();
   CheckPass();
+  GuideSystem::instance().CheckMain();
   CheckSignIn();
+  GuideSystem::instance().ReportMoment(FunnelMoment::HomeOpened);
   CheckSubscription();
   ADManager::instance().TryShow();
   branch_level_panel_.OnOpen();
@@ -94,6 +98,7 @@ void StartUI::CheckPass() {
 
 void StartUI::OnPassAnimComplete() {
   mask_anim_->SetActive(false);
+  TaskManager::instance().RefreshTaskData(is_pass_);
   UISystem::messageui().CheckShowPanel(is_pass_);
   BranchLevelManager::instance().UnlockBranchLevel();
 }

@@ -13,6 +13,8 @@
 #include "game/core/config/global_config.h"
 #include "game/core/flow/game.h"
 #include "game/core/flow/level.h"
+#include "game/daily/dial/big_dial.h"
+#include "game/daily/guide/guide_system.h"
 #include "game/daily/offers/trial_weapon_panel.h"
 #include "game/player/secondary/second_system.h"
 #include "game/screens/result/result_analytics.h"
@@ -55,6 +57,7 @@ void SuccessUI::OnCreate() {
   BindButton(lost->Need("Menus/UpgradeHpBtn"), [this] { OnUpgradeHpBtnClick(); });
 
   SEventSystem::Instance().Subscribe(EventID::VIDEO_AD_LOADED, this, &SuccessUI::OnAdLoaded);
+  BigDial::instance().Create(node()->Need("BigDialUI"));
   coin_reward_.OnFlyComplete = [this] { OnCoinFlyComplete(); };
 }
 
@@ -67,10 +70,12 @@ void SuccessUI::OnOpen() {
   Time::SetScale(1);
 }
 
+void SuccessUI::OnTick() { BigDial::instance().OnTick(); }
+
 void SuccessUI::SetUIPanel() {
   const Level& level = Game::instance().cur_level();
   const Archive& archive = Archive::Instance();
-  is_reward_ = has_gone_on_ = false;
+  is_reward_ = has_bonus_ = has_gone_on_ = false;
   total_coin_num_ = level.curCoinNum + level.otherCoinNum;
 
   const NodeRef won = node()->Need("SuccessPanel"), lost = node()->Need("FailurePanel");
@@ -80,13 +85,18 @@ void SuccessUI::SetUIPanel() {
   won->Need("CurLevel")->SetActive(!level.isBranchLevel());
 
   const NodeRef tally = node()->Need("ClearPanel");
+  node()->Need("BigDialUI")->SetActive(false);
   tally->SetActive(true);
   ShowResultTally(tally, level);
   ShowResultCoins(tally, total_coin_num_);
 
   const auto dialGuide = archive.GetGuideData(EnumNoviceGuideID::BigDialGuide);
   is_free_ = level.isSuccess && archive.level == dialGuide->level && !dialGuide->isPass;
-  if (level.isSuccess) SEventSystem::Instance().Publish(EventID::ON_TASK_LEVEL_WIN);
+  if (level.isSuccess) {
+    SEventSystem::Instance().Publish(EventID::ON_TASK_LEVEL_WIN);
+    GuideSystem::instance().CheckSettlement();
+    GuideSystem::instance().ReportMoment(FunnelMoment::LevelWon);
+  }
 
   if (IsVideoMultiplier()) ShowRates();
   ShowButtons();
@@ -136,8 +146,11 @@ void SuccessUI::OnAdLoaded() {
 }
 
 void SuccessUI::OnWatchADClick() {
+  // The guide's hotspot reaches the button even under the flying coins or the dial.
+  if (has_bonus_) return;
   if (is_free_) {
     GetRewardCoin();
+    GuideSystem::instance().ReportMoment(FunnelMoment::FreeBonusTaken);
   } else if (AdSDK::videoAd().IsLoaded()) {
     AdSDK::videoAd().Show([this](bool completed) { IsPlayAd(completed); }, nullptr);
   }
@@ -153,6 +166,7 @@ void SuccessUI::IsPlayAd(bool completed) {
 }
 
 void SuccessUI::GetRewardCoin() {
+  has_bonus_ = true;
   if (IsVideoMultiplier()) {
     AssetsUI& bar = UISystem::assetsui();
     bar.CheckAssetsBar(true);
@@ -161,6 +175,11 @@ void SuccessUI::GetRewardCoin() {
     ShowResultCoins(node()->Need("ClearPanel"), total_coin_num_);
     coin_reward_.Init(EnumFlyRewardType::Coin, bar.GiftCoin, total_coin_num_);
     coin_reward_.StartToFly(kCoinFlightSeconds);
+  } else {
+    is_reward_ = true;
+    node()->Need("BigDialUI")->SetActive(true);
+    node()->Need("ClearPanel")->SetActive(false);
+    BigDial::instance().Init();
   }
   SEventSystem::Instance().Publish(EventID::ON_TASK_USE_TURNTABLE);
 }

@@ -21,6 +21,7 @@ class SuccessUI : public UIBase {
  private:
   void OnCreate() override;
   void OnOpen() override;
+  void OnTick() override;
 
   void SetUIPanel();
   void ShowRates();
@@ -44,6 +45,7 @@ class SuccessUI : public UIBase {
   int total_coin_num_ = 0;
   bool is_free_ = false;        // the multiplier needs no video
   bool is_reward_ = false;      // the lucky dial pays the coins
+  bool has_bonus_ = false;
   bool has_gone_on_ = false;
 };
 

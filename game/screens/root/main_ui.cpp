@@ -9,6 +9,7 @@
 #include "game/core/archive/archive.h"
 #include "game/core/event_id.h"
 #include "game/core/flow/game.h"
+#include "game/daily/guide/guide_system.h"
 #include "game/player/aim/aim_point.h"
 #include "game/player/aim/aim_ranger.h"
 #include "game/screens/home/start_ui.h"
@@ -58,6 +59,7 @@ void MainUI::StartPlay() {
   SEventSystem::Instance().Publish(EventID::GAME_START_PLAY);
   aim_->node().SetActive(true);
   if (onMoveAim) onMoveAim(Vec2(0));
+  GuideSystem::instance().ReportMoment(FunnelMoment::BattleStarted);
   const Archive& archive = Archive::Instance();
   AnalyseSDK::Event(AnalyzeID::LEVEL_ENTERBATTLE_NUM, archive.startDate + "_" + archive.timeZone);
 }

@@ -10,6 +10,7 @@
 #include "game/daily/offers/trial_weapon_panel.h"
 #include "game/daily/rewards/get_panel.h"
 #include "game/daily/sign_in/sing_in_panel.h"
+#include "game/daily/tasks/screen/task_complete_tip_panel.h"
 #include "game/growth/talent_screen/new_talent_panel.h"
 #include "game/growth/talent_screen/talent_overview.h"
 #include "game/growth/widgets/trial_talent_panel.h"
@@ -38,6 +39,7 @@ struct MessagrUI::Popups {
   AdLoadFailPanel noVideo;
   NewTalentPanel newTalent;
   TrialTalentPanel trialTalent;
+  TaskCompleteTipPanel taskBanner;
   VerifyPanel verify;
   BranchLevelTipPanel branchTip;
   FailedBranchPanel branchFailed;
@@ -59,6 +61,7 @@ GetPanel& MessagrUI::getPanel() { return popups_->reward; }
 AdLoadFailPanel& MessagrUI::adLoadFailPanel() { return popups_->noVideo; }
 NewTalentPanel& MessagrUI::newTalantPanel() { return popups_->newTalent; }
 TrialTalentPanel& MessagrUI::trialTalentPanel() { return popups_->trialTalent; }
+TaskCompleteTipPanel& MessagrUI::taskCompleteTipPanel() { return popups_->taskBanner; }
 VerifyPanel& MessagrUI::verifyPanel() { return popups_->verify; }
 BranchLevelTipPanel& MessagrUI::branchLevelTipPanel() { return popups_->branchTip; }
 FailedBranchPanel& MessagrUI::failedBranchPanel() { return popups_->branchFailed; }
@@ -81,6 +84,7 @@ void MessagrUI::BindPopups() {
   popups.Bind(popups.noVideo, option_panel_->Need("AdLoadFailPanel"));
   popups.Bind(popups.newTalent, option_panel_->Need("NewTalentPanel"));
   popups.Bind(TalentOverview::instance(), option_panel_->Need("TalentOverview"));
+  popups.Bind(popups.taskBanner, tips_panel_->Need("TaskCompleteTipPanel"));
   popups.Bind(popups.verify, tips_panel_->Need("VerifyPanel"));
   popups.Bind(popups.subscribe, option_panel_->Need("SubscribePanel"));
   popups.branchTip.Create(tips_panel_->Need("BranchLevelTipPanel"));
@@ -91,6 +95,7 @@ void MessagrUI::BindPopups() {
 
 void MessagrUI::OnTick() {
   giftBag().Tick();
+  taskCompleteTipPanel().Tick();
   subscribePanel().Tick();
 }
 
