@@ -50,6 +50,8 @@ void Bot::GoHome() {
   const float start = Time::RealNow();
   for (float quietSince = start; Time::RealNow() - quietSince < kQuietSeconds;) {
     GiveUpAfter(start, Session::kLongestWait, "reach the home screen");
+    // This guide shows on the home screen, and following it would start a battle.
+    if (IsAtHome() && FindShown("StartGame")) return;
     if (!IsUp() || ClearTheWay(session_) || LeaveResult(session_) || !IsAtHome())
       quietSince = Time::RealNow();
     session_.Wait(kFramesBetweenLooks * Session::kFrameSeconds);
