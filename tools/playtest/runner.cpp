@@ -9,12 +9,20 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/assets/assets.h"
 #include "engine/core/device_clock.h"
 #include "tools/playtest/session.h"
 #include "tools/playtest/temporary_folder.h"
 
 namespace playtest {
 namespace {
+
+void EditTables(const Script& script, const std::string& folder, Options& options) {
+  options.contentFolders.insert(options.contentFolders.begin(), folder);
+  std::vector<std::string> folders = options.contentFolders;
+  folders.push_back(ShippedContentFolder());
+  for (const RowEdit& edit : script.rowEdits) edit.Apply(folders);
+}
 
 // Sets `clock` to the device clock at the run's end. A run that is to be killed does not return.
 int PlayRun(const Script& script, const Script::Run& run, const Options& options, std::int64_t& clock) {
@@ -63,6 +71,8 @@ int Play(const Script& script, const OptionList& overrides) {
   overrides.ApplyTo(options);
   std::optional<TemporaryFolder> temporary;
   if (options.saveFolder.empty()) options.saveFolder = temporary.emplace().Path();
+  std::optional<TemporaryFolder> editedTables;
+  if (!script.rowEdits.empty()) EditTables(script, editedTables.emplace().Path(), options);
 
   for (std::size_t i = 0; i + 1 < script.runs.size(); ++i) {
     if (PlayRunInOwnProcess(script, script.runs[i], options) != EXIT_SUCCESS) return EXIT_FAILURE;

@@ -18,6 +18,9 @@ void ReadLine(std::string_view text, const std::string& place, const std::string
     arguments.Word("a command");
     script.runs.back().isKilled = word == "kill";
     script.runs.push_back({OptionList::Read(arguments, folder)});
+  } else if (word == "row") {
+    arguments.Word("a command");
+    script.rowEdits.push_back(RowEdit::Read(arguments));
   } else {
     script.runs.back().lines.push_back({place, Commands::Read(arguments)});
     arguments.ExpectEnd();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tools/playtest/options.h"
+#include "tools/playtest/row_edit.h"
 #include "tools/playtest/vocabulary.h"
 
 namespace playtest {
@@ -26,6 +27,7 @@ struct Script {
 
   std::string name;
   std::vector<Run> runs;
+  std::vector<RowEdit> rowEdits;  // for all runs
 };
 
 }  // namespace playtest

@@ -1,0 +1,77 @@
+#include "tools/playtest/row_edit.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/strings.h"
+
+namespace playtest {
+namespace {
+
+using TableLine = std::vector<std::string>;
+
+// The one table without a header: a tuning value a line.
+constexpr std::string_view kTuningTable = "GlobalConfig";
+const TableLine kTuningColumns{"Description", "Key", "Kind", "Parser", "Value"};
+constexpr std::size_t kTuningKeyColumn = 1;
+constexpr std::size_t kHeaderLines = 2;
+
+std::vector<TableLine> ReadTable(const std::vector<std::string>& folders, const std::string& name) {
+  for (const std::string& folder : folders) {
+    std::ifstream file(folder + name);
+    if (!file) continue;
+    std::vector<TableLine> lines;
+    for (std::string line; std::getline(file, line);) {
+      const auto cells = engine::Split(line, '\t');
+      if (!line.starts_with('#')) lines.emplace_back(cells.begin(), cells.end());
+    }
+    return lines;
+  }
+  throw Failure("there is no table " + name);
+}
+
+void WriteTable(const std::filesystem::path& path, const std::vector<TableLine>& lines) {
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream file(path);
+  for (const TableLine& line : lines) file << fmt::format("{}\n", fmt::join(line, "\t"));
+}
+
+}  // namespace
+
+RowEdit RowEdit::Read(Arguments& arguments) {
+  RowEdit edit{arguments.Word("a table"), arguments.Word("a row's id")};
+  if (edit.table == kTuningTable) edit.cells.emplace_back(kTuningColumns.back(), arguments.Raw("a value"));
+  while (!arguments.IsEmpty()) {
+    const std::string cell = arguments.Word("a cell");
+    const std::size_t equals = cell.find('=');
+    if (equals == cell.npos) throw Failure("'" + cell + "' is not of the form Column=value");
+    edit.cells.emplace_back(cell.substr(0, equals), cell.substr(equals + 1));
+  }
+  return edit;
+}
+
+void RowEdit::Apply(const std::vector<std::string>& contentFolders) const {
+  const std::string name = "/Config/" + table + ".txt";
+  std::vector<TableLine> lines = ReadTable(contentFolders, name);
+  const bool isTuning = table == kTuningTable;
+  const TableLine columns = isTuning ? kTuningColumns : lines.at(0);
+  const std::size_t keyColumn = isTuning ? kTuningKeyColumn : 0;
+
+  auto row = std::ranges::find_if(lines, [&](const TableLine& line) { return line.at(keyColumn) == key; });
+  if (row == lines.end()) {
+    if (isTuning) throw Failure(table + " has no key " + key);
+    row = lines.insert(lines.end(), TableLine(lines.at(kHeaderLines)));
+    row->front() = key;
+  }
+  for (const auto& [column, value] : cells) {
+    const auto found = std::ranges::find(columns, column);
+    if (found == columns.end()) throw Failure(table + " has no column " + column);
+    row->at(found - columns.begin()) = value;
+  }
+  WriteTable(contentFolders.front() + name, lines);
+}
+
+}  // namespace playtest
