@@ -29,7 +29,7 @@ BattleJson DescribeMonster(const Monster& monster) {
 
 BattleJson DescribeGun(const GunBase* gun) {
   if (!gun) return nullptr;
-  return {{"id", gun->config().ID}, {"bullets", gun->cur_bullets()}, {"reloading", gun->isReloading()}};
+  return {{"id", gun->config().ID}, {"attack", gun->attributes.atk.value()}, {"bullets", gun->cur_bullets()}, {"reloading", gun->isReloading()}};
 }
 
 BattleJson DescribeBattle() {
