@@ -50,6 +50,8 @@ float DamagePerSecond(const GunBase& gun, float distance) {
 }  // namespace
 
 void Fighter::Act() {
+  // A press made on the last grenade does not fire the gun that follows it.
+  if (std::exchange(had_grenade_, !Player().isActiveGun()) && Player().isActiveGun()) thumb_.Lift();
   const std::vector<Target> targets = FindTargets();
   const Target* target = ChooseTarget(targets);
   if (target && Time::RealNow() - noticed_at_ >= kReactionSeconds) {

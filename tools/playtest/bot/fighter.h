@@ -32,6 +32,7 @@ class Fighter {
   NodeRef target_;
   float noticed_at_ = 0;
   bool goes_for_weak_spot_ = false;
+  bool had_grenade_ = false;
   Vec3 tremor_;
   float next_tremor_at_ = 0, next_button_at_ = 0;
   float steady_since_ = 0;
