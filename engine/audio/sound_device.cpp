@@ -12,6 +12,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/host/muted_stderr.h"
 
 namespace engine {
 namespace {
@@ -91,6 +92,7 @@ SoundDevice::~SoundDevice() = default;
 std::unique_ptr<SoundDevice> SoundDevice::OpenDefault() {
   // The sounds have no place in space, so a head model would only colour them.
   const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+  const MutedStderr muted("The sound driver has failed");
   auto hardware = Hardware::Open(alcOpenDevice(nullptr), attributes);
   if (!hardware) Log::Warning("There is no sound device; the game runs silent");
   return std::unique_ptr<SoundDevice>(hardware ? new SoundDevice(std::move(hardware)) : nullptr);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 #include "engine/audio/speaker.h"
@@ -36,7 +37,9 @@ constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
     {SDLK_RIGHT, Key::Right},
     {SDLK_UP, Key::Up},
     {SDLK_DOWN, Key::Down},
-    {SDLK_e, Key::E}, {SDLK_a, Key::A}, {SDLK_r, Key::R},
+    {SDLK_e, Key::E},
+    {SDLK_a, Key::A},
+    {SDLK_r, Key::R},
 };
 
 Watch::duration FramePeriod() {
@@ -44,11 +47,20 @@ Watch::duration FramePeriod() {
   return Watch::duration(std::chrono::seconds(1)) / rate;
 }
 
+// SDL makes a quit event of SIGTERM. Closing the terminal that started the game must save just the same,
+// unless the game was told to outlive it.
+void QuitOnHangUp() {
+  if (std::signal(SIGHUP, [](int) { std::raise(SIGTERM); }) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
+  // Nor may it die of a log line on the way, when nobody reads them any more.
+  std::signal(SIGPIPE, [](int) {});
+}
+
 }  // namespace
 
 Window::Window(const char* title) : display_(Display::Kind::Window, title) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  QuitOnHangUp();
 }
 
 void Window::Run(Engine& engine) {

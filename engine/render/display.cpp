@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/host/muted_stderr.h"
 #include "engine/render/gl/gpu.h"
 #include "engine/render/renderer.h"
 
@@ -58,6 +59,7 @@ Display::Display(Kind kind, const char* title) {
                           isSeen ? SDL_HINT_DEFAULT : SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   try {
+    const MutedStderr muted("OpenGL ES 3.0 is not available: the graphics driver has failed");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
     if (isSeen && FellBackToNoDisplay()) throw std::runtime_error("there is no display to open a window on");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

@@ -46,6 +46,8 @@ void CollectHits(Node& node, const ScreenSpace& space, Vec2 point, std::vector<N
 
 std::vector<NodeRef> UiSystem::HitAll(Vec2 screenPoint) {
   std::vector<NodeRef> hits;
+  // The mouse reaches the bars beside the picture, where controls that have slid away lie unseen.
+  if (glm::clamp(screenPoint, kScreenArea.min, kScreenArea.max) != screenPoint) return hits;
   for (const Handle<Canvas>& canvas : ScreenCanvases()) {
     CollectHits(canvas->node(), ScreenSpace(canvas->node()), screenPoint, hits);
   }
@@ -65,7 +67,8 @@ std::vector<Handle<Canvas>> UiSystem::ScreenCanvases() {
       shown.push_back(&canvas);
     }
   });
-  std::stable_sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a->sortingOrder < b->sortingOrder; });
+  std::stable_sort(shown.begin(), shown.end(),
+                   [](const auto& a, const auto& b) { return a->sortingOrder < b->sortingOrder; });
   return shown;
 }
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/handle.h"
 #include "engine/core/strings.h"
 #include "framework/core/config/config.h"
 #include "framework/core/log/log_system.h"
@@ -116,7 +117,7 @@ void RowTableReader::ThrowDuplicateID(int id, int line, std::string_view text) {
 }
 
 void RowTableReader::LogMissingRow(int id) const {
-  LogSystem::Error("not find config {0} id:{1}", FullTypeName(row_type_), id);
+  LogSystem::Error("not find config {0} id:{1}", engine::ReadableName(row_type_), id);
 }
 
 }  // namespace vantrobe

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "engine/core/handle.h"
 #include "framework/core/text/format_text.h"
 #include "framework/core/text/read_text.h"
-#include "framework/core/text/type_name.h"
 
 namespace vantrobe {
 
@@ -39,7 +39,7 @@ void TableField::Convert(std::string_view cell) const {
 void TableField::Require(const std::type_info& type) const {
   if (type == *type_) return;
   throw std::invalid_argument(
-      FormatText("{0} is a {1}, not a {2}", name_, FullTypeName(*type_), FullTypeName(type)));
+      FormatText("{0} is a {1}, not a {2}", name_, engine::ReadableName(*type_), engine::ReadableName(type)));
 }
 
 }  // namespace vantrobe

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "framework/core/text/type_name.h"
+#include "engine/core/handle.h"
 
 namespace vantrobe {
 namespace {
@@ -16,8 +16,8 @@ bool IsSameCall(const CallPtr& a, const CallPtr& b) {
 
 void RequireSignature(const std::type_info& expected, const std::type_info& given) {
   if (expected == given) return;
-  throw std::invalid_argument(FullTypeName(given) + " does not fit callbacks of type " +
-                              FullTypeName(expected));
+  throw std::invalid_argument(engine::ReadableName(given) + " does not fit callbacks of type " +
+                              engine::ReadableName(expected));
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "engine/core/handle.h"
 #include "framework/core/log/log_system.h"
-#include "framework/core/text/type_name.h"
 
 namespace vantrobe {
 
@@ -11,7 +11,7 @@ EventBus::ReceiptInfo EventBus::AddSubscriber(std::string_view evt, const Delega
   Delegate& stored = subscribers_[std::string(evt)];
   if (stored && d && stored.signature() != d.signature()) {
     LogSystem::Error("can't combine two deferent delegate!  source {0} target {1} evt {2}",
-                     FullTypeName(stored.signature()), FullTypeName(d.signature()), evt);
+                     engine::ReadableName(stored.signature()), engine::ReadableName(d.signature()), evt);
   } else {
     stored = stored.Combine(d);
   }
@@ -43,7 +43,7 @@ void EventBus::Deliver(std::string_view key, const std::type_info& signature, De
     entry->second.Invoke(signature, arguments);
   } catch (const std::exception& failure) {
     LogSystem::Error("{3}.Publish event {0} err: {1} \n {2}", key, failure.what(),
-                     FullTypeName(typeid(failure)), label);
+                     engine::ReadableName(typeid(failure)), label);
   }
 }
 

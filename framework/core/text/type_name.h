@@ -6,8 +6,7 @@
 
 namespace vantrobe {
 
-// Readable names for log lines: "tolvane::GunConfig", and "GunConfig".
-std::string FullTypeName(const std::type_info& type);
+// For log lines: "GunConfig", where ReadableName gives "tolvane::GunConfig".
 std::string ShortTypeName(const std::type_info& type);
 
 // A failure's type and message.

@@ -110,6 +110,12 @@ TEST_F(PointerTest, HiddenAndDestroyedNodesHearNothingMore) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(PointerTest, NothingIsHitBesideTheScreen) {
+  At<Rect>("Pad")->SetPos({-middle.x, 0});
+  EXPECT_TRUE(UiSystem::Get().Hit({10, middle.y}));
+  EXPECT_FALSE(UiSystem::Get().Hit({-10, middle.y}));
+}
+
 TEST_F(PointerTest, HitsAreListedTopmostFirstAndCanBePassedOn) {
   const NodeRef cover = Spawn(R"(<Node><Canvas sortingOrder="20"/>
       <Node name="Hotspot" pos="0 0 -3000"><Image color="#0000" blocksTouches="true"/></Node>
