@@ -12,7 +12,7 @@ namespace tolvane {
 namespace {
 
 constexpr float kTipMargin = 30;
-constexpr float kHandReach = 220;  // below the hotspot's centre
+constexpr float kHandReach = 220;  // down and to the right from the hotspot's centre
 
 }  // namespace
 
@@ -26,7 +26,10 @@ void GuideTarget::OnUpdate() {
     rect->SetPos(node().Parent()->Need<Rect>()->ScreenToLocal(area.Centre()));
     rect->SetSize(area.Size());
   }
-  PlaceTip(rect->ScreenArea());
+  const Area hotspot = rect->ScreenArea();
+  PlaceTip(hotspot);
+  const bool handFits = hotspot.Centre().x + kHandReach < kScreenArea.max.x;
+  node().Need("ClickAnim")->SetLocalScale({handFits ? 1 : -1, 1, 1});
 }
 
 NodeRef GuideTarget::FindControl() const {

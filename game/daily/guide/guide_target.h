@@ -9,7 +9,7 @@
 namespace tolvane {
 
 // Keeps a guide's hotspot on a control of another screen, wherever that screen's layout, clips or safe
-// area put it, and the hotspot's child "Tip" clear of the hole. Without the control it stays where it is.
+// area put it, with its tip and its hand on the screen. Without the control it stays where it is.
 class GuideTarget final : public Component {
   COMPONENT(GuideTarget)
 
