@@ -4,6 +4,7 @@
 #include <random>
 
 #include "engine/assets/assets.h"
+#include "engine/core/heap.h"
 #include "engine/engine.h"
 #include "engine/host/window.h"
 #include "engine/scene/world.h"
@@ -11,6 +12,7 @@
 #include "game/store/desktop/desktop_services.h"
 
 int main() {
+  engine::PrepareHeap();
   try {
     engine::Window window("Tolvane");
     engine::Engine engine({.contentFolders = {engine::ShippedContentFolder()},

@@ -90,7 +90,8 @@ void Display::Close() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-const RenderTarget& Display::Render(int width, int height) {
+const RenderTarget& Display::Render(int width, int height, bool isStill) {
+  list_.allowsDrafts = !isStill;
   Renderer& renderer = Renderer::Get();
   renderer.Record(list_, width, height);
   return gpu_->Draw(list_, kQualityLevels[renderer.Quality()]);
@@ -103,7 +104,7 @@ DrawStats Display::Draw(int width, int height) {
 }
 
 Bitmap Display::Capture(int width, int height) {
-  Render(width, height).BindForReading();
+  Render(width, height, /*isStill=*/true).BindForReading();
   Bitmap bitmap(width, height);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
   for (int y = 0; y < height / 2; ++y)

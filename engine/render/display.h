@@ -36,7 +36,7 @@ class Display {
   Vec2 WindowSize() const;
 
  private:
-  const RenderTarget& Render(int width, int height);
+  const RenderTarget& Render(int width, int height, bool isStill = false);
   void Close();
 
   SDL_Window* window_ = nullptr;

@@ -60,6 +60,8 @@ struct DrawList {
   DrawStats Stats() const;
 
   int width = 0, height = 0;  // real pixels
+  // A large sprite may be blurred in the first frames that show it, rather than make them late.
+  bool allowsDrafts = false;
   std::vector<DrawPass> passes;
   std::vector<PaintedVertex> vertices;
   std::vector<std::uint32_t> indices;

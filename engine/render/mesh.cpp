@@ -29,6 +29,9 @@ Asset<Mesh> Mesh::FromElement(const Element& element) {
 }
 
 Asset<Mesh> Mesh::Combine(std::span<const Placed> parts, std::string name) {
+  if (parts.size() == 1 && parts[0].matrix == Mat4(1) && parts[0].tint == Color() &&
+      !parts[0].mesh->IsSkinned())
+    return parts[0].mesh;
   auto combined = std::make_shared<Mesh>();
   combined->name = std::move(name);
   for (const auto& [mesh, matrix, tint] : parts) {

@@ -15,6 +15,11 @@ namespace {
 constexpr float kScaleSteps = 12;
 // A sprite may be stretched this much before it is rasterised at twice the size.
 constexpr float kTolerableStretch = 1.2f;
+// In virtual pixels. What is blown up beyond the screen's width is a glow or a veil, and needs no more
+// detail.
+constexpr float kLargestEnlargement = kScreenWidth;
+// A larger picture would hold up the frame, so another thread makes it while a small draft is shown.
+constexpr float kMostPixelsAtOnce = 200 * 200, kDraftPixels = 128 * 128;
 
 // The look's parameters in the order that shaders.cpp reads them.
 Vec4 PaintParameters(const Material& material) {
@@ -36,6 +41,12 @@ void ApplyToMesh(const Material& material, const Mesh& mesh, DrawCall& call) {
   if (material.look == Look::Plain) return;
   call.look = material.look;
   call.lookColor = material.color;
+}
+
+// Whether `call` draws the very next block of the mesh that `last` draws.
+bool Continues(const DrawCall& call, const DrawCall& last) {
+  return last.mesh == call.mesh && last.firstBone == call.firstBone &&
+         last.isSeeThrough == call.isSeeThrough && last.first + last.count == call.first;
 }
 
 }  // namespace
@@ -70,20 +81,36 @@ void Painter::SetView(const View& view) {
 
 const TextureRegion& Painter::Resolve(const Sprite& sprite, float magnification, const Material* material) {
   const float needed = std::clamp(magnification > 0 ? magnification / kTolerableStretch : 0, 0.125f, 8.0f);
-  const float step = std::exp2(std::ceil(std::log2(needed)));
+  float step = std::exp2(std::ceil(std::log2(needed)));
+  while (step > 1 && step * std::max(sprite.size.x, sprite.size.y) > kLargestEnlargement) step /= 2;
   const bool isAlone = material && (material->look == Look::Cracks || material->textureOffset != Vec2(0));
+  const auto store = [&](Bitmap bitmap) {
+    return isAlone ? MakeTexture(std::move(bitmap), material->look != Look::Cracks) : AddToAtlas(bitmap);
+  };
+
   auto& rasters = sprite.rasters_;
-  for (const Sprite::Raster& raster : rasters) {
-    if (raster.screenScale == screen_scale_ && raster.magnification == step && raster.isAlone == isAlone) {
-      return raster.region;
+  auto raster = std::ranges::find_if(rasters, [&](const Sprite::Raster& made) {
+    return made.screenScale == screen_scale_ && made.magnification == step && made.isAlone == isAlone;
+  });
+  if (raster == rasters.end()) {
+    rasters.remove_if([&](const Sprite::Raster& made) { return made.screenScale != screen_scale_; });
+    const float scale = step * screen_scale_, pixels = sprite.size.x * sprite.size.y * scale * scale;
+    Sprite::Raster made{screen_scale_, step, isAlone};
+    if (list_.allowsDrafts && pixels > kMostPixelsAtOnce) {
+      made.sharp = std::async(std::launch::async, &Sprite::Rasterise, &sprite, scale);
+      made.region = MakeTexture(sprite.Rasterise(scale * std::sqrt(kDraftPixels / pixels)),
+                                isAlone && material->look != Look::Cracks);
+    } else {
+      made.region = store(sprite.Rasterise(scale));
     }
+    return rasters.emplace_back(std::move(made)).region;
   }
-  rasters.remove_if([&](const Sprite::Raster& raster) { return raster.screenScale != screen_scale_; });
-  Bitmap bitmap = sprite.Rasterise(step * screen_scale_);
-  TextureRegion region =
-      isAlone ? MakeTexture(std::move(bitmap), material->look != Look::Cracks) : AddToAtlas(bitmap);
-  rasters.push_back({screen_scale_, step, isAlone, std::move(region)});
-  return rasters.back().region;
+  auto& sharp = raster->sharp;
+  if (sharp.valid() &&
+      (!list_.allowsDrafts || sharp.wait_for(std::chrono::seconds(0)) == std::future_status::ready)) {
+    raster->region = store(sharp.get());
+  }
+  return raster->region;
 }
 
 void Painter::DrawQuad(const Brush& brush, const std::array<Vertex, 4>& corners) {
@@ -152,13 +179,13 @@ void Painter::DrawMesh(const Asset<Mesh>& mesh, std::span<const Mat4> bones, con
                 .firstBone = static_cast<std::uint32_t>(list_.bones.size()),
                 .tint = style.tint,
                 .rim = style.rim,
-                .takesShadows = style.isScenery && !mesh->IsSkinned() && pass.clear == Clear::Sky};
+                .takesShadows = style.shadowCaster && !mesh->IsSkinned() && pass.clear == Clear::Sky};
   for (const Asset<Material>& material : style.materials) {
     if (material) ApplyToMesh(*material, *mesh, call);
   }
   if (call.tint.a <= 0) return;
   list_.bones.insert(list_.bones.end(), bones.begin(), bones.end());
-  if (call.takesShadows) list_.casters.push_back({mesh, bones[0]});
+  if (call.takesShadows) list_.casters.push_back({style.shadowCaster, bones[0]});
 
   for (const Mesh::Block& block : mesh->blocks) {
     const Bounds bounds = mesh->IsSkinned() ? Bounds{} : block.bounds.Transformed(bones[0]);
@@ -167,7 +194,12 @@ void Painter::DrawMesh(const Asset<Mesh>& mesh, std::span<const Mat4> bones, con
     call.count = block.count;
     call.depth = pass.view.DepthOf(bounds.IsEmpty() ? Vec3(bones.back()[3]) : bounds.Centre());
     call.isSeeThrough = block.isSeeThrough || call.tint.a < 1 || call.look == Look::Additive;
-    (call.isSeeThrough || pass.view.isScreen ? pass.ordered : pass.solid).push_back(call);
+    auto& calls = call.isSeeThrough || pass.view.isScreen ? pass.ordered : pass.solid;
+    if (!calls.empty() && Continues(call, calls.back())) {
+      calls.back().count += call.count;
+    } else {
+      calls.push_back(call);
+    }
   }
 }
 

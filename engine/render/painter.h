@@ -45,8 +45,8 @@ struct ClipRect {
 struct MeshStyle {
   Color tint;
   float rim = 0;
-  // Scenery never moves, so it can cast and take the sun's shadows.
-  bool isScenery = false;
+  // Scenery never moves, so it can take the sun's shadows, and this mesh casts them for it.
+  Asset<Mesh> shadowCaster;
   std::span<const Asset<Material>> materials;
 };
 

@@ -4,9 +4,17 @@
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/painter.h"
+#include "engine/render/panorama.h"
 #include "engine/scene/define_component.h"
 
 namespace engine {
+namespace {
+
+// The player turns but never walks. An eye that strays further than this, in metres, has the faces chosen
+// anew.
+constexpr float kEyeReach = 0.5f;
+
+}  // namespace
 
 DEFINE_COMPONENT(Scenery, Drawable);
 
@@ -25,7 +33,14 @@ void Scenery::Gather(const Node& from) {
 
 void Scenery::Draw(Painter& painter) {
   if (!combined_) combined_ = Mesh::Combine(std::exchange(parts_, {}), node().name);
-  painter.DrawMesh(combined_, {&node().WorldMatrix(), 1}, {.isScenery = true});
+  const Mat4& matrix = node().WorldMatrix();
+  const Vec3 eye(glm::inverse(matrix) * Vec4(painter.view().eye, 1));
+  if (!seen_ || glm::distance(eye, viewpoint_) > kEyeReach) {
+    viewpoint_ = eye;
+    seen_ = Panorama(*combined_, eye, kEyeReach);
+  }
+  painter.DrawMesh(painter.view().IsPerspective() ? seen_ : combined_, {&matrix, 1},
+                   {.shadowCaster = combined_});
 }
 
 }  // namespace engine

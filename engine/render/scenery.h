@@ -20,6 +20,8 @@ class Scenery final : public Drawable {
 
   std::vector<Mesh::Placed> parts_;  // until they are combined, which a run that draws nothing is spared
   Asset<Mesh> combined_;
+  Asset<Mesh> seen_;  // the half of it that faces `viewpoint_`
+  Vec3 viewpoint_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <list>
 #include <string>
 #include <string_view>
@@ -30,11 +31,12 @@ class Sprite {
     float screenScale, magnification;
     bool isAlone;
     TextureRegion region;
+    std::future<Bitmap> sharp;  // valid while `region` is only a draft
   };
 
   std::string view_box_;
-  std::string body_;  // the file after the root's opening tag
-  mutable std::list<Raster> rasters_;
+  std::string body_;                   // the file after the root's opening tag
+  mutable std::list<Raster> rasters_;  // last, as its threads read the rest until it is gone
 };
 
 }  // namespace engine

@@ -9,8 +9,9 @@ namespace {
 
 constexpr int kPageSize = 2048;
 constexpr int kShelfStep = 16;
-// Anything taller would waste most of a shelf.
-constexpr int kTallestOnPage = 600;
+// Anything taller would waste most of a shelf, and a few larger pictures would fill the page.
+constexpr int kTallestOnPage = 300;
+constexpr std::size_t kMostPixelsOnPage = 256 * 256;
 
 // Repeats the outermost pixels once more, so that filtering never reaches a neighbour.
 Bitmap WithRim(const Bitmap& bitmap) {
@@ -37,7 +38,9 @@ void Texture::Write(int left, int top, Bitmap bitmap) {
 
 TextureRegion Atlas::Add(const Bitmap& bitmap) {
   if (bitmap.pixels.empty()) return Add(Bitmap(1, 1));
-  if (bitmap.height > kTallestOnPage || bitmap.width + 2 > kPageSize) return MakeTexture(bitmap, false);
+  if (bitmap.height > kTallestOnPage || bitmap.pixels.size() > kMostPixelsOnPage ||
+      bitmap.width + 2 > kPageSize)
+    return MakeTexture(bitmap, false);
   Bitmap padded = WithRim(bitmap);
   Shelf* shelf = page_ ? FindShelf(padded.width, padded.height) : nullptr;
   if (!shelf) {

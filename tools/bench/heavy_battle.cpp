@@ -12,6 +12,7 @@
 #include "game/monsters/monster.h"
 #include "game/monsters/monster_manager.h"
 #include "game/monsters/waves/monster_spawner.h"
+#include "game/player/guns/gun_base.h"
 #include "game/player/guns/gun_system.h"
 #include "game/player/role.h"
 #include "tools/playtest/session.h"
@@ -22,6 +23,8 @@ namespace {
 // Rows of MonsterConfig: walkers, runners and throwers.
 constexpr int kCrowdRows[] = {101, 101, 102, 101, 104};
 constexpr int kAbreast = 6;
+constexpr float kNearestZ = 2, kFarthestZ = -24;
+const Vec3 kLaneMiddle(0, 0, -8);
 constexpr float kBlastForce = 600, kBlastRadius = 4;
 constexpr int kFramesBetweenExplosions = 45;
 constexpr int kWarmUpFrames = 90;
@@ -40,36 +43,45 @@ HeavyBattle::HeavyBattle(Session& session, int monsters) : session_(session), mo
   GunSystem::instance().isGatlinUnlocked = true;
   GunSystem::instance().TakeOutGun(GlobalConfig::GATLIN_GUN_ID);
   Play(kWarmUpFrames);
+  is_warm_ = true;
 }
 
 void HeavyBattle::Muster() {
   MonsterManager& manager = Field().monster_manager();
   for (int i = manager.GetAliveMonsterCount(); i < monsters_; ++i) {
-    const float depth = 26.0f * static_cast<float>(i) / static_cast<float>(monsters_);
-    const Vec3 place(1.7f * static_cast<float>(i % kAbreast) - 4.25f, 0, -6 - depth);
+    const float z = Lerp(kNearestZ, kFarthestZ, static_cast<float>(i) / static_cast<float>(monsters_));
+    const Vec3 place(1.7f * static_cast<float>(i % kAbreast) - 4.25f, 0, z);
     manager.CreateMonster(kCrowdRows[i % std::size(kCrowdRows)], place, kForward, {}, false)->Born();
   }
 }
 
-// The nearest go first, thrown back, which keeps the crowd in the lane.
+// They take turns, and are thrown toward the middle of the lane: so the crowd fills it up to the barricade.
 void HeavyBattle::KeepTumbling() {
-  auto crowd = Field().Monsters();
-  if (std::ranges::count_if(crowd, IsTumbling) >= monsters_ / 3) return;
-  std::ranges::stable_sort(crowd, std::greater(), [](const auto& monster) { return monster->position().z; });
-  const auto canFall = [](const auto& monster) {
-    return monster->isAlive() && !monster->IsDiggingOut() && !IsTumbling(monster);
-  };
+  const auto crowd = Field().Monsters();
   int missing = monsters_ / 3 - static_cast<int>(std::ranges::count_if(crowd, IsTumbling));
-  for (const auto& monster : crowd) {
-    if (!canFall(monster) || missing-- <= 0) continue;
-    monster->OnExplosion(monster->position() + kForward, kBlastForce, kBlastRadius, 1, false, false, false);
+  for (std::size_t tries = 0; tries < crowd.size() && missing > 0; ++tries) {
+    Monster& monster = *crowd[turn_++ % crowd.size()];
+    if (!monster.isAlive() || monster.IsDiggingOut() || IsTumbling(monster.shared_from_this())) continue;
+    const Vec3 outward = Normalized(monster.position() - kLaneMiddle);
+    monster.OnExplosion(monster.position() + outward, kBlastForce, kBlastRadius, 1, false, false, false);
+    --missing;
   }
+}
+
+// A bench that has gone soft must not print good figures.
+void HeavyBattle::CheckLoad() const {
+  const GunBase* gun = Game::instance().role().activeGun();
+  if (Field().monster_manager().GetAliveMonsterCount() < monsters_) throw Failure("the crowd has thinned");
+  if (std::ranges::count_if(Field().Monsters(), IsTumbling) < monsters_ / 3)
+    throw Failure("too few monsters tumble");
+  if (!gun || !gun->isGatlin() || !gun->isFire()) throw Failure("the gatling is silent");
 }
 
 void HeavyBattle::Play(int frames) {
   for (int frame = 0; frame < frames; ++frame) {
     Muster();
     KeepTumbling();
+    if (is_warm_) CheckLoad();
     const Vec3 sweep(4 * std::sin(Time::Now()), 1.4f, -8);
     thumb_.TurnToward(sweep);
     if (frame % kFramesBetweenExplosions == 0) {

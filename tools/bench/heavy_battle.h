@@ -13,15 +13,19 @@ class HeavyBattle {
   HeavyBattle(Session& session, int monsters);
   ~HeavyBattle() { thumb_.Lift(); }
 
+  // Throws Failure in any frame that is lighter than that.
   void Play(int frames);
 
  private:
   void Muster();
   void KeepTumbling();
+  void CheckLoad() const;
 
   Session& session_;
   const int monsters_;
   AimingThumb thumb_;
+  std::size_t turn_ = 0;
+  bool is_warm_ = false;
 };
 
 }  // namespace playtest

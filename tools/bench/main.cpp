@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "engine/core/heap.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
@@ -25,6 +26,8 @@ namespace {
 constexpr int kBenchLevel = 40;
 constexpr int kFrames = 600;
 constexpr int kCrowd = 30;
+// Some of a swap's work is put off to the frames after it, and counts too.
+constexpr float kSettlingSeconds = 1;
 
 void Print(std::string_view name, double value) { fmt::print("{}={:.5g}\n", name, value); }
 
@@ -48,7 +51,7 @@ void StartUp(Session& session) {
   }
 }
 
-void MeasureCrowds(Session& session) {
+void MeasureCrowds(Session& session, const std::optional<std::string>& picture) {
   Bot(session).FightFor(4);
   double fewMs = 0;
   {
@@ -57,6 +60,7 @@ void MeasureCrowds(Session& session) {
       const FrameMeter drawn(session, true);
       battle.Play(kFrames);
       PrintFrames(drawn);
+      if (picture) session.GetDisplay().Capture(FrameMeter::kWidth, FrameMeter::kHeight).SavePng(*picture);
     }
     const FrameMeter few(session, false);
     battle.Play(kFrames);
@@ -81,6 +85,7 @@ void MeasureSwap(Session& session) {
   const FrameMeter meter(session, true);
   session.Tap(FindTouchPoint(kNext).value());
   session.Until([](Session&) { return Verdict{Bot::IsAtHome(), "the next level does not show"}; });
+  session.Wait(kSettlingSeconds);
   Print("level_swap_ms", meter.FrameMs(1));
 }
 
@@ -96,7 +101,7 @@ double PeakMegabytes() {
   return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-void Run(std::optional<int> realLevel) {
+void Run(std::optional<int> realLevel, const std::optional<std::string>& picture) {
   const Watch::time_point start = Watch::now();
   Options options;
   options.Set("--set", "isShowGuide=false", ".");
@@ -110,7 +115,7 @@ void Run(std::optional<int> realLevel) {
   if (realLevel) {
     MeasureLevel(session);
   } else {
-    MeasureCrowds(session);
+    MeasureCrowds(session, picture);
     MeasureSwap(session);
   }
   Print("peak_rss_mb", PeakMegabytes());
@@ -120,10 +125,13 @@ void Run(std::optional<int> realLevel) {
 }  // namespace playtest
 
 int main(int argc, char** argv) {
+  engine::PrepareHeap();
   try {
     const auto level = argc == 2 ? engine::ParseInt(argv[1]) : std::nullopt;
-    if (argc > 1 && !level) throw std::invalid_argument("usage: bench [LEVEL]");
-    playtest::Run(level);
+    const bool takesPicture = argc == 2 && std::string_view(argv[1]).ends_with(".png");
+    if (argc > 1 && !level && !takesPicture)
+      throw std::invalid_argument("usage: bench [LEVEL | PICTURE.png]");
+    playtest::Run(level, takesPicture ? std::optional(argv[1]) : std::nullopt);
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());

@@ -54,12 +54,13 @@ void ShadowMap::Update(const std::vector<ShadowCaster>& casters, const Lighting&
   glEnable(GL_SCISSOR_TEST);
   glScissor(1, 1, kWidth - 2, length_ - 2);
   glEnable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
+  glEnable(GL_CULL_FACE);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 4);
   Program& program = shaders.Use(Shaders::Kind::Depth);
   for (const auto& [mesh, matrix] : casters) {
     program.Set("worldToClip", world_to_clip_ * matrix);
+    glCullFace(glm::determinant(matrix) < 0 ? GL_FRONT : GL_BACK);
     resources.Bind(mesh);
     // See-through blocks come last, and cast nothing.
     GLsizei solid = 0;

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <map>
 
+#include "engine/render/meshing/buried_faces.h"
 #include "engine/render/meshing/surface.h"
 
 namespace engine::meshing {
@@ -75,7 +76,8 @@ Mat4 ReadPlacement(Arguments& arguments, float copy) {
 }
 
 bool Holds(const Variables& variables, std::string_view name) {
-  return std::any_of(variables.begin(), variables.end(), [&](const auto& entry) { return entry.first == name; });
+  return std::any_of(variables.begin(), variables.end(),
+                     [&](const auto& entry) { return entry.first == name; });
 }
 
 class Composer {
@@ -83,7 +85,8 @@ class Composer {
   explicit Composer(Mesh& mesh) : mesh_(mesh) {}
 
   // `passed` names the variables that the block's own `let`s leave alone.
-  void RunBlock(const Script& block, const Context& context, Variables& variables, const Variables& passed = {}) {
+  void RunBlock(const Script& block, const Context& context, Variables& variables,
+                const Variables& passed = {}) {
     const std::size_t outer = variables.size();
     for (const Statement& statement : block) {
       try {
@@ -100,8 +103,12 @@ class Composer {
     variables.resize(outer);
   }
 
+  // The pieces on bones that have no holes.
+  const std::vector<PieceRun>& closedLimbs() const { return closed_limbs_; }
+
  private:
-  static void Declare(const Statement& statement, const Context& context, Variables& variables, const Variables& passed) {
+  static void Declare(const Statement& statement, const Context& context, Variables& variables,
+                      const Variables& passed) {
     Dice dice(SeedOf(statement, context.seed));
     for (const auto& [name, text] : statement.options) {
       if (!Holds(passed, name)) variables.emplace_back(name, Evaluate(text, variables, dice));
@@ -118,9 +125,11 @@ class Composer {
       context.matrix = outer.matrix * Compose(Vec3(0), Quat(), mirror);
       context.swapsSides = outer.swapsSides != (mirror.x < 0);
       for (int copy = 0; copy < count; ++copy) {
-        if (++steps_ > kMostSteps || mesh_.vertices.size() > kMostVertices) throw std::invalid_argument("too many pieces");
+        if (++steps_ > kMostSteps || mesh_.vertices.size() > kMostVertices)
+          throw std::invalid_argument("too many pieces");
         context.seed = Hash(seed, std::to_string(copy));
-        if (repeats) variables.emplace_back(header.Text("index").value_or("i"), Value{Vec4(static_cast<float>(copy))});
+        if (repeats)
+          variables.emplace_back(header.Text("index").value_or("i"), Value{Vec4(static_cast<float>(copy))});
         RunCopy(statement, context, variables, copy);
         if (repeats) variables.pop_back();
       }
@@ -132,18 +141,23 @@ class Composer {
     for (std::string_view handled : {"repeat", "mirror", "index", "seed"}) arguments.Text(handled);
     if (arguments.Number("if", 1) == 0) return;
     const bool isGroup = statement.keyword == "group", isUse = statement.keyword == "use";
-    if (!isGroup && !statement.body.empty()) throw std::invalid_argument("only a group or a define has braces");
+    if (!isGroup && !statement.body.empty())
+      throw std::invalid_argument("only a group or a define has braces");
     const std::string_view used = isUse ? arguments.Name() : "";
     const Mat4 placement = ReadPlacement(arguments, static_cast<float>(copy));
     context.surface.Read(arguments);
     // A bone named further out stays: a mirror inside the left hand does not reach the right one.
-    if (statement.Option("bone") && context.swapsSides) context.surface.bone = OtherSide(context.surface.bone);
+    if (statement.Option("bone") && context.swapsSides)
+      context.surface.bone = OtherSide(context.surface.bone);
 
     if (!isGroup && !isUse) {
       Piece piece = MakePiece(statement.keyword, arguments);
       arguments.RejectRest();
-      AppendPiece(mesh_, std::move(piece), placement, context.matrix, context.surface, BoneIndex(context.surface.bone),
-                  arguments.dice);
+      const std::size_t first = mesh_.indices.size();
+      const bool isClosedLimb = !context.surface.bone.empty() && piece.shape.IsClosed();
+      AppendPiece(mesh_, std::move(piece), placement, context.matrix, context.surface,
+                  BoneIndex(context.surface.bone), arguments.dice);
+      if (isClosedLimb) closed_limbs_.push_back({first, mesh_.indices.size()});
       return;
     }
     const Variables passed = isUse ? arguments.Rest() : Variables{};
@@ -155,13 +169,16 @@ class Composer {
 
   void Use(const std::string& name, Context context, const Variables& outer, const Variables& passed) {
     if (++context.useDepth > kDeepestUse) throw std::invalid_argument("'" + name + "' uses itself");
-    const auto define = std::find_if(context.script->begin(), context.script->end(), [&](const Statement& statement) {
-      return statement.keyword == "define" && statement.words == std::vector{name};
-    });
+    const auto define =
+        std::find_if(context.script->begin(), context.script->end(), [&](const Statement& statement) {
+          return statement.keyword == "define" && statement.words == std::vector{name};
+        });
     const bool isLocal = define != context.script->end();
     const Script& body = isLocal ? define->body : *(context.script = &Load(name));
     for (const auto& [parameter, value] : passed) {
-      const auto declares = [&](const Statement& line) { return line.keyword == "let" && line.Option(parameter); };
+      const auto declares = [&](const Statement& line) {
+        return line.keyword == "let" && line.Option(parameter);
+      };
       if (!(isLocal && define->Option(parameter)) && std::none_of(body.begin(), body.end(), declares)) {
         throw std::invalid_argument("'" + name + "' has no parameter '" + parameter + "'");
       }
@@ -183,13 +200,16 @@ class Composer {
 
   std::uint8_t BoneIndex(const std::string& name) {
     auto& bones = mesh_.bones;
-    const auto index = std::find_if(bones.begin(), bones.end(), [&](const Mesh::Bone& bone) { return bone.name == name; }) - bones.begin();
+    const auto index =
+        std::find_if(bones.begin(), bones.end(), [&](const Mesh::Bone& bone) { return bone.name == name; }) -
+        bones.begin();
     if (index == Mesh::kMaxBones) throw std::invalid_argument("too many bones");
     if (index == std::ssize(bones)) bones.push_back({name});
     return static_cast<std::uint8_t>(index);
   }
 
   Mesh& mesh_;
+  std::vector<PieceRun> closed_limbs_;
   std::map<std::string, Script> files_;
   int steps_ = 0;
 };
@@ -201,7 +221,9 @@ Asset<Mesh> ComposeMesh(std::string_view text, const SourceLine& start, std::str
   auto mesh = std::make_shared<Mesh>();
   mesh->name = std::move(name);
   Variables variables;
-  Composer(*mesh).RunBlock(script, {.script = &script}, variables);
+  Composer composer(*mesh);
+  composer.RunBlock(script, {.script = &script}, variables);
+  DropBuriedFaces(*mesh, composer.closedLimbs());
   mesh->Finish();
   return mesh;
 }

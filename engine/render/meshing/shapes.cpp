@@ -104,6 +104,19 @@ Ring AddOutline(Shape& shape, const std::vector<Vec2>& outline, float inset, flo
 
 }  // namespace
 
+bool Shape::IsClosed() const {
+  std::vector<std::pair<int, int>> edges, reversed;
+  for (const auto& face : faces) {
+    for (size_t i = 0; i < face.size(); ++i) {
+      const auto [from, to] = edges.emplace_back(face[i], face[(i + 1) % face.size()]);
+      reversed.emplace_back(to, from);
+    }
+  }
+  std::ranges::sort(edges);
+  std::ranges::sort(reversed);
+  return edges == reversed;
+}
+
 Shape Box(Vec3 size, float bevel) {
   const Vec3 half = size * 0.5f;
   bevel = std::min(bevel, 0.98f * std::min({half.x, half.y, half.z}));

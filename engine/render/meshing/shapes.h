@@ -10,6 +10,9 @@ namespace engine::meshing {
 // A surface of convex faces that share their points. For a face a, b, c... the outward normal is
 // cross(b - a, c - a).
 struct Shape {
+  // Whether it has no holes: each edge has a face on both sides.
+  bool IsClosed() const;
+
   std::vector<Vec3> points;
   std::vector<std::vector<int>> faces;
 };

@@ -62,7 +62,29 @@ TEST_F(DrawingTest, SceneryAndShadowsBatchAndWhatIsOutOfSightCostsNothing) {
   Spawn("<Node><Scenery/>" + props + "</Node>");
   const DrawStats stats = display.Draw(108, 192);
   EXPECT_EQ(stats.drawCalls, 2);
-  EXPECT_EQ(stats.triangles, 10 * 12 + 10 * 2);
+  constexpr int kFrontsAndShadows = 10 * 2 + 10 * 2;
+  EXPECT_GE(stats.triangles, kFrontsAndShadows);
+  EXPECT_LT(stats.triangles, 10 * 12);
+}
+
+TEST_F(DrawingTest, SceneryShowsTheSideThatTheCameraHasMovedTo) {
+  Spawn(R"(<Node><Scenery/><MeshRenderer><mesh>
+    plane 4,4 along=-z #f00 glow; plane 4,4 along=z #0f0 glow</mesh></MeshRenderer></Node>)");
+  EXPECT_EQ(At(), kRed);
+  camera->SetPosition({0, 0, 10});
+  camera->SetLocalEuler({0, 180, 0});
+  EXPECT_EQ(At(), kGreen);
+}
+
+TEST_F(DrawingTest, AStillShowsALargeSpriteSharpThoughItWasFirstDrawnAsADraft) {
+  WriteContent("Halves.svg", R"(<svg width="1080" height="1920">
+    <rect width="1080" height="1920" fill="#00f"/><rect width="543" height="1920" fill="#f00"/></svg>)");
+  Spawn(R"(<Node><Canvas/><Node><Rect size="1080 1920"/><Image sprite="Halves"/></Node></Node>)");
+  Step();
+  display.Draw(1080, 1920);
+  Bitmap still = display.Capture(1080, 1920);
+  EXPECT_EQ(still.At(541, 900), kRed);
+  EXPECT_EQ(still.At(544, 900), kBlue);
 }
 
 TEST_F(DrawingTest, SceneryCastsShadowsFromTheMiddleQualityUp) {

@@ -48,6 +48,19 @@ TEST_F(MeshTest, EveryPieceIsClosedAndFacesOutward) {
     EXPECT_NEAR(Volume(*Make(text)), volume, volume * 0.01f) << text;
 }
 
+TEST_F(MeshTest, DropsOnlyTheFacesThatNoPoseCanShow) {
+  const std::pair<const char*, std::size_t> kTriangles[] = {
+      {"group bone=A { box 2; box 1 }", 12},
+      {"group bone=A { box 2; box 1 at=1,0,0 }", 22},
+      {"group bone=A { box 2; box 2 }", 24},
+      {"group bone=A { box 2 #ffffff80; box 1 }", 24},
+      {"group bone=A { lathe 2,-2 2,2 sides=4; box 1 }", 20},
+      {"box 2 bone=A; box 1 bone=B", 24},
+  };
+  for (const auto& [text, triangles] : kTriangles)
+    EXPECT_EQ(Make(text)->indices.size() / 3, triangles) << text;
+}
+
 TEST_F(MeshTest, PlacesPieces) {
   const std::tuple<const char*, Vec3, Vec3> kCases[] = {
       {"box 2,4,6 base at=1,0,0", {0, 0, -3}, {2, 4, 3}},
