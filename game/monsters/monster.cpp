@@ -53,7 +53,8 @@ Monster::Monster(MonsterManager& mgr)
 
 Monster::~Monster() = default;
 
-bool Monster::Create(int id, int configId, const Vec3& position, const Vec3& dir, Level& level, NodeRef parent) {
+bool Monster::Create(int id, int configId, const Vec3& position, const Vec3& dir, Level& level,
+                     NodeRef parent) {
   id_ = id;
   level_ = &level;
   config_ = ConfigManager::monster_config.Find(configId);
@@ -94,7 +95,8 @@ bool Monster::InitStrength() {
   const LevelConfig& row = *level_->config;
   const int index = config_->StrengthID - 1;
   if (!Utils::IsValidIndex(index, row.MonsterAtk) || !Utils::IsValidIndex(index, row.MonsterHealth)) {
-    LogSystem::Error("level {0} has no strength {1} for monster {2}", row.ID, config_->StrengthID, config_->ID);
+    LogSystem::Error("level {0} has no strength {1} for monster {2}", row.ID, config_->StrengthID,
+                     config_->ID);
     return false;
   }
   attack_ = row.MonsterAtk[index];
@@ -123,7 +125,8 @@ void Monster::InitRig() {
     shadowcaster_ = model_->Add<CircleShadowCaster>();
     shadowcaster_->groundLayer = Layers::groundLayerMask();
     shadowcaster_->followTarget = pelvis;
-    shadowcaster_->shadowPrefab = ResourceManager::instance().LoadAsset<Template>(GlobalConfig::SHADOW_PREFAB);
+    shadowcaster_->shadowPrefab =
+        ResourceManager::instance().LoadAsset<Template>(GlobalConfig::SHADOW_PREFAB);
   }
   EnableRagdoll(true);
   out_checker_ = model_->Add<MonsterOutChecker>();
@@ -162,7 +165,7 @@ void Monster::Tick() {
   if (is_alive_ && buff_effect_ && buff_effect_->IsActiveSelf()) {
     buff_effect_->SetLocalPosition(model_->Need(kRootBone)->LocalPosition());
   }
-  if (necronator_) necronator_->OnTick();
+  if (necronator_) necronator_->Tick();
 }
 
 void Monster::Remove() {
@@ -185,7 +188,9 @@ void Monster::Destroy() {
 
 // --- Kind
 
-bool Monster::IsSummonerBoss() const { return CheckMonsterType(MOTHER_BROOD) || CheckMonsterType(SCORPION_KING); }
+bool Monster::IsSummonerBoss() const {
+  return CheckMonsterType(MOTHER_BROOD) || CheckMonsterType(SCORPION_KING);
+}
 
 bool Monster::HasReviveExploreForce() const {
   const EnumMonsterAIType kind = config_->AIType;
@@ -213,7 +218,8 @@ void Monster::CheckBuff(bool isGet) {
 
 void Monster::GetBuff(bool isGet) {
   if (!model_ || !model_->Find(kRootBone)) return;
-  if (isGet && !buff_effect_) buff_effect_ = ResourceManager::instance().Instantiate("Effects", "Ef_buff02", model_);
+  if (isGet && !buff_effect_)
+    buff_effect_ = ResourceManager::instance().Instantiate("Effects", "Ef_buff02", model_);
   if (buff_effect_) buff_effect_->SetActive(isGet);
 }
 
@@ -221,9 +227,13 @@ bool Monster::IsFrozen() const { return frozen_->IsFrozen(); }
 void Monster::Frozen(float seconds) { frozen_->Frozen(seconds); }
 void Monster::UnFrozen() { frozen_->UnFrozen(); }
 
-bool Monster::IsInAttackRange() const { return CheckMonsterType(FLY_ATTACK) || level_->IsInAttackRange(*this); }
+bool Monster::IsInAttackRange() const {
+  return CheckMonsterType(FLY_ATTACK) || level_->IsInAttackRange(*this);
+}
 
-bool Monster::IsDiggingOut() const { return !isBornOver && bornType == GlobalConfig::MONSTER_SPEICAL_BORN_TYPE; }
+bool Monster::IsDiggingOut() const {
+  return !isBornOver && bornType == GlobalConfig::MONSTER_SPEICAL_BORN_TYPE;
+}
 
 void Monster::OnLoseBalance() {
   if (!is_alive_ || !lose_balance_state_ || lose_balance_state_->is_active()) return;
@@ -252,7 +262,8 @@ void Monster::SetMoveSpeed(float speed) {
 }
 
 void Monster::AdjustMoveAnimSpeed() {
-  if (move_speed_ != 0) anim_->SetFloat("WalkSpeed", move_speed_ / config_->StandardSpeed / config_->BodyScale);
+  if (move_speed_ != 0)
+    anim_->SetFloat("WalkSpeed", move_speed_ / config_->StandardSpeed / config_->BodyScale);
 }
 
 void Monster::SetLayer(int layer) { ragdoll_obj->SetLayerInTree(layer); }

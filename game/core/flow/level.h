@@ -74,6 +74,8 @@ class Level {
   void Explode(Vec3 pos, float force, float radius, int damage, bool isPercentDamage, bool isGrenadeBullet);
   // Where on the front line a monster at `pos` heads for.
   Vec3 GetMonsterDesirePos(const Vec3& pos) const;
+  // Near the front line, and no further beside it than a walk can end: one that a blast has thrown out of
+  // the player's sight must first come back.
   bool IsInAttackRange(const Monster& monster) const;
   bool IsInReviveExplosionRange(const Monster& monster) const;
   // Empty for an unknown id.

@@ -91,7 +91,8 @@ void Level::OnMonsterDestroy() {
 }
 
 void Level::CheckLevelStatus() {
-  isSuccess = isBranchLevel() ? UISystem::battleui().IsBranchLevelPass() : monster_mgr_->deadCount() >= config->TotalMonsterCount;
+  isSuccess = isBranchLevel() ? UISystem::battleui().IsBranchLevelPass()
+                              : monster_mgr_->deadCount() >= config->TotalMonsterCount;
   isPass = isSuccess || config->LevelType == EnumLevelType::RewardLevel ||
            config->LevelType == EnumLevelType::SuperLevel;
 }
@@ -139,7 +140,10 @@ Vec3 Level::GetMonsterDesirePos(const Vec3& pos) const {
 }
 
 bool Level::IsInAttackRange(const Monster& monster) const {
-  return DistanceToFront(monster) <= GlobalConfig::MONSTER_ATTACK_RANGE;
+  const float x = monster.position().x;
+  const float beside = std::max(monster_target_pos_min_.x - x, x - monster_target_pos_max_.x);
+  return DistanceToFront(monster) <= GlobalConfig::MONSTER_ATTACK_RANGE &&
+         beside <= GlobalConfig::MOVE_TARGET_POS_RANGE + GlobalConfig::STOP_MIN_DISTANCE;
 }
 
 bool Level::IsInReviveExplosionRange(const Monster& monster) const {

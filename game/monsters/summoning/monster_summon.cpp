@@ -11,7 +11,9 @@
 namespace tolvane {
 
 MonsterSummon::MonsterSummon(Monster& monster)
-    : MonsterState(STATE_ID, monster), necronator_(monster.GetNecScripts()), summon_cd_(monster.config().AttackInterval) {
+    : MonsterState(STATE_ID, monster),
+      necronator_(monster.GetNecScripts()),
+      summon_cd_(monster.config().AttackInterval) {
   necronator_->Create(monster);
 }
 
@@ -32,9 +34,11 @@ void MonsterSummon::OnTick(float) {
   });
 }
 
+void MonsterSummon::OnStartSummon() { necronator_->CastingAction(); }
+
 void MonsterSummon::OnAnimEvent(std::string_view ev) {
   if (ev == "OnStartSummon") {
-    necronator_->CastingAction();
+    OnStartSummon();
   } else if (ev == "OnSummonComplete") {
     monster_.anim()->SetBool("IsSummon", false);
     if (!monster_.CheckMonsterType(EnumMonsterAIType::MOTHER_BROOD)) fsm()->Goto(MonsterWalk::STATE_ID);

@@ -15,6 +15,9 @@ class MonsterSummon : public MonsterState {
   // Also sets up the boss's Necronator.
   explicit MonsterSummon(Monster& monster);
 
+  // Throws the projectile now; the clip does this at its "OnStartSummon".
+  void OnStartSummon();
+
  private:
   void OnEnter() override;
   void OnTick(float dt) override;

@@ -16,7 +16,7 @@ class Monster;
 class Necronator : public Component {
  public:
   void Create(Monster& monster);
-  virtual void OnTick() {}
+  void Tick() { OnTick(); }
   // Throws the projectile.
   void CastingAction();
   // The last act of the death clip: the death summons, and the boss's removal.
@@ -27,6 +27,7 @@ class Necronator : public Component {
 
  protected:
   virtual void OnCreate() {}
+  virtual void OnTick() {}
   virtual void OnSummon(const Vec3& targetPos) = 0;
   // The summon was cut short, or its projectile shot down.
   virtual void OnSummonLost() {}

@@ -1,5 +1,7 @@
 #include "game/monsters/waves/monster_spawner.h"
 
+#include <algorithm>
+
 #include "engine/scene/node.h"
 #include "framework/core/log/log_system.h"
 #include "game/core/archive/archive.h"
@@ -36,13 +38,16 @@ void MonsterSpawner::Init(const LevelConfig& conf, std::map<int, NodeRef> pos_di
 }
 
 void MonsterSpawner::SpawnMonsters(const std::vector<int>& borns) {
-  if (!borns.empty() && borns != std::vector{0}) StartGroups(borns);
+  if (borns == std::vector{0}) return;
+  MonsterWaver& wave = active_waves_.emplace_back();
+  for (const int bornId : borns) wave.StartBorn(bornId, TargetMaker());
 }
 
 void MonsterSpawner::Start() { WaveWarning(); }
 
 void MonsterSpawner::Tick() {
-  for (MonsterWaver& wave : active_waves_) wave.Tick();
+  // The newest first: at the population limit, it is the one that gets a place that has come free.
+  std::for_each(active_waves_.rbegin(), active_waves_.rend(), [](MonsterWaver& wave) { wave.Tick(); });
   std::erase_if(active_waves_, [](const MonsterWaver& wave) { return wave.IsOver(); });
 
   // The last group may end after the last body has gone, and then no removal follows to end the level.
@@ -80,24 +85,24 @@ void MonsterSpawner::TryActiveNextWave() {
   is_announced_ = false;
   MonsterRoar::instance().RandomRoarAudio();
 
-  const MonsterWaveConfig& wave =
-      *ConfigManager::monster_wave_config.GetData(level_config_->MonsterWaveIDs[next_wave_index_++]);
-  StartGroups(wave.BornIDs);
-  WaveID = wave.MonsterWave;
+  MonsterWaver wave;
+  wave.Init(level_config_->MonsterWaveIDs[next_wave_index_++]);
+  wave.Start(TargetMaker());
+  active_waves_.push_back(wave);
+  WaveID = wave.MonsterWave();
   is_last_wave_ = !HasNextWave();
-  to_next_wave_monster_count_ = wave.DieToNextWave;
+  to_next_wave_monster_count_ = wave.toNextWaveMonsterCount();
   GuideSystem::instance().CheckBattle();
   const int savedLevel = Archive::Instance().level;
   if (savedLevel <= kLastLevelWithHints) UISystem::battleui().SetDurationTxt(savedLevel, next_wave_index_);
 
   next_wave_timer_.Cancel();
-  if (wave.TimeToNextWave > 0)
-    next_wave_timer_ = Timer::After(wave.TimeToNextWave, [this] { WaveWarning(); });
+  if (wave.toNextWaveTime() > 0)
+    next_wave_timer_ = Timer::After(wave.toNextWaveTime(), [this] { WaveWarning(); });
 }
 
-void MonsterSpawner::StartGroups(const std::vector<int>& bornIds) {
-  active_waves_.emplace_back(bornIds,
-                             [this](int type, int id, int posId) { OnCreateTarget(type, id, posId); });
+MonsterBorner::OnTargetBorn MonsterSpawner::TargetMaker() {
+  return [this](int type, int id, int posId) { OnCreateTarget(type, id, posId); };
 }
 
 void MonsterSpawner::OnMonsterDead() {

@@ -39,7 +39,7 @@ class MonsterSpawner {
   void OnMonsterDead();
   bool IsMonsterCountToNextLevel() const;
   void OnCreateTarget(int targetType, int targetId, int posId);
-  void StartGroups(const std::vector<int>& bornIds);
+  MonsterBorner::OnTargetBorn TargetMaker();
   bool HasNextWave() const;
 
   MonsterManager& mgr_;

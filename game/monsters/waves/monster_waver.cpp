@@ -1,10 +1,19 @@
 #include "game/monsters/waves/monster_waver.h"
 
+#include "game/core/config/config_manager.h"
 
 namespace tolvane {
 
-MonsterWaver::MonsterWaver(const std::vector<int>& bornIds, const MonsterBorner::OnTargetBorn& createTargetFunc) {
-  for (const int bornId : bornIds) born_list_.emplace_back(createTargetFunc).Born(bornId);
+void MonsterWaver::Init(int wave_conf_id) {
+  config_ = ConfigManager::monster_wave_config.GetData(wave_conf_id);
+}
+
+void MonsterWaver::Start(const MonsterBorner::OnTargetBorn& createTargetFunc) {
+  for (const int bornId : config_->BornIDs) StartBorn(bornId, createTargetFunc);
+}
+
+void MonsterWaver::StartBorn(int bornid, const MonsterBorner::OnTargetBorn& createTargetFunc) {
+  born_list_.emplace_back(createTargetFunc).Born(bornid);
 }
 
 void MonsterWaver::Tick() {

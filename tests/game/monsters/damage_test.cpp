@@ -64,6 +64,15 @@ TEST_F(MonsterDamage, HeadShotsAndPercentBlastsPayExtra) {
   EXPECT_EQ(level().headShotCoinNum, 2 * headWorth);
 }
 
+TEST_F(MonsterDamage, ADroppedHeartHealsAShareOfThePlayersHealth) {
+  GlobalConfig::DROP_HEART_RATE = 10000;
+  GlobalConfig::BOOLD_ADD = 7;
+  role().ModHp(-kPlayerHealth / 2);
+  Kill(*Walking(kWalker, {0, 0, -10}));
+  Wait(8);
+  EXPECT_EQ(HealthLost(), kPlayerHealth * 43 / 100);
+}
+
 TEST_F(MonsterDamage, KnockedDownMonstersGetUpButStoicOnesFallOnlyToTheReviveBlast) {
   const auto walker = Walking(kWalker, {-2, 0, -5}), brute = Walking(kBrute, {2, 0, 3});
   for (int i = 0; i < 5; ++i) {

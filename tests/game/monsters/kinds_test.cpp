@@ -81,6 +81,39 @@ TEST_F(MonsterKinds, NoMixOfBlastsHitsAndIceLeavesAMonsterStuck) {
   }
 }
 
+TEST_F(MonsterKinds, BlastsAtTheBarricadeThrowNobodyBeyondTheAim) {
+  const auto degreesAside = [](const Monster& monster) {
+    const Vec3 apart = role().position() - monster.position();
+    return glm::degrees(std::atan2(std::abs(apart.x), apart.z));
+  };
+  const auto walker = Born(kWalker, {1, 0, 10}), thrower = Born(kThrower, {-3, 0, 9});
+  ASSERT_TRUE(UntilState(*walker, "meleeattack"));
+  for (const auto& monster : {walker, thrower}) {
+    monster->OnExplosion({monster->position().x * 0.5f, 0.5f, monster->position().z}, 900, 8, 1, false, false,
+                         false);
+  }
+  ASSERT_TRUE(UntilState(*walker, "idle"));
+  ASSERT_GT(walker->position().x, 3);
+  ASSERT_TRUE(UntilState(*walker, "meleeattack"));
+  EXPECT_LT(degreesAside(*walker), 25) << "it comes back before it attacks";
+  ASSERT_TRUE(UntilState(*thrower, "rangeattack"));
+  EXPECT_LT(degreesAside(*thrower), GlobalConfig::HOR_ROTATE_MAX) << "it never walks";
+}
+
+TEST_F(MonsterKinds, OneThatIsBlownIntoThePitIsAKillWithoutCoins) {
+  const auto thrower = Born(kThrower, {5.2f, 0, 1});
+  ASSERT_TRUE(UntilState(*thrower, "rangeattack"));
+  thrower->OnExplosion(thrower->position() + Vec3(-1, 0.5f, 0), 500, 6, 1, false, false, false);
+  EXPECT_TRUE(Until([&] { return thrower->isDestroyed(); }, 10));
+  EXPECT_EQ(manager().deadCount(), 1);
+  EXPECT_EQ(level().curCoinNum, 0);
+}
+
+TEST_F(MonsterKinds, ABomberWithTheAuraSkillWalksLikeAnyOther) {
+  EditRow(kBomber).MonsterSkill = 1;
+  Walking(kBomber, {0, 0, -10});
+}
+
 TEST_F(MonsterKinds, ABomberDiesOfItsOwnAttackAndIsAPaidKill) {
   EditRow(kBomber).MonsterSkill = 1;  // it has no spell to cast, and must not wait for one
   const auto bomber = Born(kBomber, {0, 0, 0});

@@ -1,5 +1,9 @@
 #include <set>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/scene/world.h"
+#include "game/core/audio_id.h"
 #include "game/monsters/waves/monster_spawner.h"
 #include "game/monsters/waves/monster_warning.h"
 #include "game/screens/root/main_ui.h"
@@ -101,6 +105,24 @@ TEST_F(Waves, GroupsUseEachPointOnceAndWaitAtThePopulationLimit) {
   KillOne();
   Step(2);
   EXPECT_EQ(manager().monsters().back()->config().ID, kWalker);
+}
+
+TEST_F(Waves, RoarsComeByChanceUntilTheLastKill) {
+  GlobalConfig::RANDOM_TIME = {1, 1};
+  GlobalConfig::RANDOM_COUNT = 100;
+  GlobalConfig::SOUND_ID = {AudioID::SOUND_MONSTERHOWL02};
+  const auto isRoaring = [roar = AudioClip::Load("Audio/Battle/howl_roar")] {
+    return std::ranges::any_of(World::Get().Find("GlobalAudioSource")->GetAll<AudioSource>(),
+                               [&](auto sound) { return sound->clip == roar && sound->IsPlaying(); });
+  };
+  EditLevel().TotalMonsterCount = 1;
+  AddWave({kThrower, kThrower}, kNever);
+  Start();
+  Wait(5);
+  EXPECT_TRUE(Until(isRoaring, 1.2f));
+  KillOne();
+  Wait(5);
+  EXPECT_FALSE(Until(isRoaring, 3));
 }
 
 TEST_F(Waves, TheLevelEndsAlsoWhenItsLastGroupComesAfterTheLastBody) {

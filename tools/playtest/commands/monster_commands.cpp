@@ -9,6 +9,7 @@
 #include "game/core/flow/game.h"
 #include "game/core/flow/level.h"
 #include "game/monsters/monster.h"
+#include "game/player/role.h"
 #include "tools/playtest/bot/aiming_thumb.h"
 #include "tools/playtest/bot/targets.h"
 #include "tools/playtest/session.h"
@@ -49,6 +50,15 @@ Condition MonstersNumber(Arguments& arguments) {
   return [row, wanted = arguments.Whole("a number")](Session&) {
     const auto count = std::ssize(MonstersOfRow(row));
     return Verdict{count == wanted, fmt::format("there are {}", count)};
+  };
+}
+
+// Since it was last asked, and so of use only after `until`.
+Condition PlayerHurtBy(Arguments& arguments) {
+  return [wanted = arguments.Whole("a damage"), before = std::optional<int>()](Session&) mutable {
+    const int health = Game::instance().role().hp();
+    const int lost = std::exchange(before, health).value_or(health) - health;
+    return Verdict{lost == wanted, fmt::format("the player's health is {}", health)};
   };
 }
 
@@ -95,8 +105,10 @@ Action ShootUntil(Arguments& arguments) {
 }
 
 const bool kMonsterCommandsAdded =
-    Commands::Add({{"shoot", ShootUntil}}) &&
-    Conditions::Add({{"monster", MonsterIs}, {"monsters", MonstersNumber}, {"missile", MissileFlies}});
+    Commands::Add({{"shoot", ShootUntil}}) && Conditions::Add({{"monster", MonsterIs},
+                                                               {"monsters", MonstersNumber},
+                                                               {"missile", MissileFlies},
+                                                               {"hurt", PlayerHurtBy}});
 
 }  // namespace
 }  // namespace playtest
