@@ -119,16 +119,16 @@ void PointerDispatcher::Move(Finger& finger, Vec2 position) {
 
 void PointerDispatcher::Drag(Finger& finger, Vec2 from) {
   Pointer& pointer = finger.pointer;
-  if (pointer.isDragging) {
-    pointer.delta = pointer.position - from;
-  } else {
-    if (glm::distance(pointer.position, pointer.pressPosition) < kDragThreshold) return;
+  // A node that has the press as well takes the finger from nobody, so it need not wait for the threshold.
+  // Aiming would otherwise stick and then jump after every press.
+  const bool ownsPress = finger.pressed == finger.dragged;
+  pointer.delta = pointer.position - (pointer.isDragging || ownsPress ? from : pointer.pressPosition);
+  if (!pointer.isDragging && glm::distance(pointer.position, pointer.pressPosition) >= kDragThreshold) {
     pointer.isDragging = true;
-    pointer.delta = pointer.position - pointer.pressPosition;
-    if (finger.pressed != finger.dragged) Send(std::exchange(finger.pressed, {}), PressNotice::Up, pointer);
+    if (!ownsPress) Send(std::exchange(finger.pressed, {}), PressNotice::Up, pointer);
     Notify(finger.dragged, &DragListener::OnBeginDrag, pointer);
   }
-  Notify(finger.dragged, &DragListener::OnDrag, pointer);
+  if (pointer.isDragging || ownsPress) Notify(finger.dragged, &DragListener::OnDrag, pointer);
 }
 
 void PointerDispatcher::Release(Finger& finger, bool isLost) {

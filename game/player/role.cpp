@@ -26,6 +26,7 @@
 #include "game/player/secondary/grenade_system.h"
 #include "game/screens/root/main_ui.h"
 #include "game/screens/ui_system.h"
+#include "game/player/secondary/grenade.h"
 
 namespace tolvane {
 namespace {
@@ -90,6 +91,7 @@ void Role::EnterLevel(const Vec3& pos, const Vec3& facedir) {
 
 void Role::Restart() {
   invincible_end_timer_.Cancel();
+  Grenade::DiscardFlying();
   if (isThrowing()) {
     grenade_system_->CancelThrow();
     PlayAnim(EnumRoleAnim::TAKE_OUT);  // cuts the throw's clip, and with it the events still to come

@@ -1,5 +1,7 @@
 #include "framework/presentation/sound/audio_group.h"
 
+#include <algorithm>
+
 #include "engine/scene/define_component.h"
 #include "framework/core/resources/resource_manager.h"
 #include "framework/presentation/sound/audio_source_pool.h"
@@ -44,6 +46,10 @@ void AudioGroup::RecycleCheck() {
     pool_->Recycle(source);
     playing_sources_.erase(playing_sources_.begin() + i);
   }
+}
+
+bool AudioGroup::IsPlaying() const {
+  return std::ranges::any_of(playing_sources_, [](const auto& source) { return *source && (*source)->IsPlaying(); });
 }
 
 void AudioGroup::Stop() {

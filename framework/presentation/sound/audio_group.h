@@ -26,6 +26,7 @@ class AudioGroup : public Component {
   void RecycleCheck();
   void PrintPoolState() const {}
 
+  bool IsPlaying() const;
   int ID() const { return id_; }
   int AudioID() const { return config_.ID; }
   bool is_music() const { return config_.IsMusic; }

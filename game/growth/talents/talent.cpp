@@ -97,6 +97,14 @@ void Talent::AddAffectGun(GunBase& gun) {
   active_guns_.push_back(&gun);
 }
 
+void Talent::RemoveAffectGun(GunBase& gun) {
+  if (std::erase(active_guns_, &gun) > 0 && isUnlocked()) RemoveTalentEffect(gun);
+}
+
+void Talent::ActionForEachGun(const std::function<void(GunBase&)>& action) const {
+  for (GunBase* gun : active_guns_) action(*gun);
+}
+
 void Talent::AnalyzeEvent() const {
   const int chain = config_.ID / kIdsPerChain - 1, place = config_.ID % kIdsPerChain - 1;
   if (chain < 0 || chain >= kChains || place < 0 || place >= kChainLength) return;

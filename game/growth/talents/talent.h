@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -37,14 +38,14 @@ class Talent {
 
   // The gun must outlive the talent.
   void AddAffectGun(GunBase& gun);
+  void RemoveAffectGun(GunBase& gun);
 
  protected:
   // The level has changed.
   virtual void OnUpgrade() {}
   virtual void AddTalentEffect(GunBase&) {}
   virtual void RemoveTalentEffect(GunBase&) {}
-
-  std::vector<GunBase*> active_guns_;
+  void ActionForEachGun(const std::function<void(GunBase&)>& action) const;
 
  private:
   void InitByArchive();
@@ -52,6 +53,7 @@ class Talent {
   void AnalyzeEvent() const;
 
   const TalentConfig& config_;
+  std::vector<GunBase*> active_guns_;  // those of its type that exist
   const TalentLevelConfig* level_config_ = nullptr;
   std::shared_ptr<ArchiveTalent> data_;  // none while locked
   bool is_mod_ = false;                  // a trial is running

@@ -22,9 +22,9 @@ class AttributeTalent final : public Talent {
   void AddTalentEffect(GunBase& gun) override { gun.attributes.Add(mod_attribute_); }
   void RemoveTalentEffect(GunBase& gun) override { gun.attributes.Sub(mod_attribute_); }
   void OnUpgrade() override {
-    for (GunBase* gun : active_guns_) RemoveTalentEffect(*gun);
+    ActionForEachGun([this](GunBase& gun) { RemoveTalentEffect(gun); });
     mod_attribute_.ParseFromParamMap(levelConfig().EffectParams);
-    for (GunBase* gun : active_guns_) AddTalentEffect(*gun);
+    ActionForEachGun([this](GunBase& gun) { AddTalentEffect(gun); });
   }
 
   GunAttributes mod_attribute_;
@@ -45,7 +45,7 @@ class ActionTalent final : public Talent {
   }
   void RemoveTalentEffect(GunBase& gun) override { Action(gun).SetEnable(false); }
   void OnUpgrade() override {
-    for (GunBase* gun : active_guns_) Action(*gun).SetParams(levelConfig().EffectParams);
+    ActionForEachGun([this](GunBase& gun) { Action(gun).SetParams(levelConfig().EffectParams); });
   }
 };
 

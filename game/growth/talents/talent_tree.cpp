@@ -106,8 +106,11 @@ void TalentTree::TalentUpgrade(int talentID) {
 }
 
 void TalentTree::TrialMaxTalent(EnumGunType type) {
-  if (!HasChain(type)) return;
-  for (Talent* talent : GetTalentListByGunType(type)) talent->TrialBegin();
+  if (HasChain(type)) AddTrialMaxTalent(GetTalentListByGunType(type));
+}
+
+void TalentTree::AddTrialMaxTalent(const std::vector<Talent*>& talents) {
+  for (Talent* talent : talents) talent->TrialBegin();
   if (const auto done = OnBuffComplete) done();
 }
 
@@ -118,6 +121,10 @@ void TalentTree::RecycleTrialTalent() {
 void TalentTree::AddAffectGun(GunBase& gun) {
   if (gun.isGatlin()) return;
   for (Talent* talent : GetTalentListByGunType(gun.config().TypeID)) talent->AddAffectGun(gun);
+}
+
+void TalentTree::RemoveAffectGun(GunBase& gun) {
+  for (const auto& talent : talents_) talent->RemoveAffectGun(gun);
 }
 
 }  // namespace tolvane

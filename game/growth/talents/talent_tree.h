@@ -19,6 +19,9 @@ class TalentTree : public Singleton<TalentTree> {
 
   // In table order. A type without talents is logged.
   std::vector<Talent*> GetTalentListByGunType(EnumGunType type) const;
+  std::vector<Talent*> pistolGunTalents() const { return GetTalentListByGunType(EnumGunType::HandGun); }
+  std::vector<Talent*> machineGunTalents() const { return GetTalentListByGunType(EnumGunType::AssaultRifle); }
+  std::vector<Talent*> scatterGunTalents() const { return GetTalentListByGunType(EnumGunType::ShotGun); }
   // Pistol, machine gun, then scatter gun.
   std::vector<Talent*> GetAllTalentList() const;
   // No enumerator (0) for an unknown talent.
@@ -41,9 +44,11 @@ class TalentTree : public Singleton<TalentTree> {
   void TalentUpgrade(int talentID);
   // Raises a type's talents to their highest level until RecycleTrialTalent, then calls OnBuffComplete.
   void TrialMaxTalent(EnumGunType type);
+  void AddTrialMaxTalent(const std::vector<Talent*>& talents);
   void RecycleTrialTalent();
 
   void AddAffectGun(GunBase& gun);
+  void RemoveAffectGun(GunBase& gun);
 
   std::function<void()> OnBuffComplete;
 

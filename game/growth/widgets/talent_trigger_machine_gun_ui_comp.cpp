@@ -50,13 +50,15 @@ void TalentTriggerMachineGunUIComp::OnReloadComplete() {
   if (action_ && action_->isActivate() && state_ == ReloadState) SetActiveState();
 }
 
+void TalentTriggerMachineGunUIComp::SetDurationTime() {
+  const float length = action_->durationTime();
+  root_->Need<Image>("Activate/progress")->fill = length > 0 ? action_->curTime() / length : 0;
+  SetText(root_->Need("ProgressTxt"), FormatText("{0}s", CeilToInt(action_->curTime())));
+}
+
 void TalentTriggerMachineGunUIComp::Tick() {
   if (state_ != ActivateState) return;
-  if (action_->isActivate()) {
-    const float length = action_->durationTime();
-    root_->Need<Image>("Activate/progress")->fill = length > 0 ? action_->curTime() / length : 0;
-    return SetText(root_->Need("ProgressTxt"), FormatText("{0}s", CeilToInt(action_->curTime())));
-  }
+  if (action_->isActivate()) return SetDurationTime();
   // A burst may end with another gun in hand, so the reload button's mark is left alone.
   state_ = BaseState;
   ShowState();

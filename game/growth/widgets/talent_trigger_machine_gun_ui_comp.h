@@ -21,6 +21,7 @@ class TalentTriggerMachineGunUIComp final : public TalentTriggerUIComp {
   void SetActiveState();
   void ShowState();
   void SetProgress();
+  void SetDurationTime();
   void OnReloadComplete();
 
   const BurstStateAction* action_ = nullptr;  // of the gun in hand at the last opening

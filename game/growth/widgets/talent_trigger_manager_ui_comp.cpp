@@ -15,7 +15,10 @@ void TalentTriggerManagerUIComp::Create(NodeRef obj) {
 }
 
 void TalentTriggerManagerUIComp::Open() {
-  if (!Game::instance().isBattle) return;
+  if (Game::instance().isBattle) RefreshTalentUI();
+}
+
+void TalentTriggerManagerUIComp::RefreshTalentUI() {
   if (!cur_talent_ui_) return ShowCurGunTalentUI();
   cur_talent_ui_->Close([this] { ShowCurGunTalentUI(); });
 }

@@ -17,6 +17,7 @@ class TalentTriggerManagerUIComp {
   void Tick() { machine_gun_talent_ui_.Tick(); }
 
  private:
+  void RefreshTalentUI();
   void ShowCurGunTalentUI();
   TalentTriggerUIComp* WidgetOfGunInHand();
 

@@ -23,6 +23,8 @@ void AimRanger::Show() { root_->node().SetActive(true); }
 void AimRanger::Hide() { root_->node().SetActive(false); }
 void AimRanger::Destroy() { root_->node().Destroy(); }
 
+Vec3 AimRanger::GetCenterPoint() const { return root_->node().Position(); }
+
 Vec2 AimRanger::GetRandomPoint(Vec2 aimScreenPos) {
   if (Utils::FloatEqual(range_, 0)) return aimScreenPos;
   const float radius = Random::Range(0.0f, range_);

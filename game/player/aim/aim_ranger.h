@@ -24,6 +24,7 @@ class AimRanger final : public Component {
   // Destroys the whole widget.
   void Destroy();
 
+  Vec3 GetCenterPoint() const;
   // Even in radius, not in area, so pellets gather towards the centre.
   Vec2 GetRandomPoint(Vec2 aimScreenPos);
 

@@ -20,6 +20,9 @@ class BulletObject final : public PoolObject, public std::enable_shared_from_thi
   // `dir` is a shell case's velocity, or a tracer's direction.
   void Drop(const Vec3& dir);
 
+  // A shell case's velocity without any scatter: up and back.
+  static Vec3 RandomPos() { return {0, 2, -2}; }
+
   void OnRecycle() override;
   void OnDestroy() override;
 

@@ -62,10 +62,8 @@ void GunSystem::TakeBackGun() {
 }
 
 void GunSystem::ResetEquipGun() {
-  if (cur_active_gun_) cur_active_gun_->Reset();
-  for (const auto& gun : cached_guns_) {
-    if (IsGunEquipped(gun->config().ID)) gun->Reset();
-  }
+  // Not only the equipped ones: a lent gun has been handed back by now, and may be bought with its charge.
+  for (const auto& gun : cached_guns_) gun->Reset();
 }
 
 void GunSystem::Tick() {

@@ -61,10 +61,12 @@ class GunSystem : public Singleton<GunSystem> {
   bool TypeOpen(EnumGunType type) const;
   // The highest owned id of the type, or 0.
   int OwnBestGun(EnumGunType type, bool isExceptTrial) const;
+  int GetOwnBestGuns(EnumGunType type, bool isExceptTrial) const { return OwnBestGun(type, isExceptTrial); }
   // The guns for which LevelUnlockGun holds.
   std::vector<int> HaveUnlockGuns() const;
   // The best of those if it beats every owned gun of the type, or 0.
   int UnlockBestGun(EnumGunType type) const;
+  int GetUnlockBestGuns(EnumGunType type) const { return UnlockBestGun(type); }
   // The guns not owned that need the player's level or a later one.
   std::vector<int> GetNotUnlockGuns() const;
   // No owned gun of its type is better.

@@ -15,6 +15,7 @@ class Preheating final : public Component {
  public:
   bool IsTouchDown() const { return is_touch_down_; }
   void SetTouchDown(bool isDown);
+  void ChangeSpeed(float speedNew) { PlaySpeed = speedNew; }
 
   // The spin-up and spin-down sounds begin where the barrel's speed stands.
   void PlayPreheatSE();

@@ -24,6 +24,11 @@ constexpr float kEffectSeconds = 3;
 // It flies larger than life to stay visible, but at that size it would fill the screen as it leaves the hand.
 constexpr float kGrowSeconds = 0.35f;
 
+std::vector<std::shared_ptr<Grenade>>& Flying() {
+  static auto& flying = *new std::vector<std::shared_ptr<Grenade>>;
+  return flying;
+}
+
 // In the hand it neither collides nor spins.
 void SetFlying(Node& model, bool isFlying) {
   if (const auto collider = model.Get<Collider>()) collider->SetEnabled(isFlying);
@@ -63,6 +68,7 @@ void Grenade::Launch(const Vec3& target, float angle) {
   SetFlying(*obj_, true);
   const auto launcher = obj_->Need<ParapolaLauncher>();
   if (obj_->Get<AutoRandomRotate>()) launcher->isRotate = false;
+  Flying().push_back(shared_from_this());
   launcher->Launch(target, angle, kGravity, 0);
 }
 
@@ -76,12 +82,22 @@ void Grenade::Explode() {
     Game::instance().cur_level().Explode(position, self->blast_.force, self->blast_.radius, self->damage,
                                          self->isPercentDamage, self->isGrenadeBullet);
   });
-  if (pool_) return pool_->Recycle(shared_from_this());
-  OnDestroy();
+  GiveBack();
+}
+
+void Grenade::DiscardFlying() {
+  while (!Flying().empty()) Flying().back()->GiveBack();
+}
+
+void Grenade::GiveBack() {
+  const std::shared_ptr<Grenade> self = shared_from_this();
+  std::erase(Flying(), self);
+  pool_ ? pool_->Recycle(self) : OnDestroy();
 }
 
 void Grenade::OnRecycle() {
   can_explore_ = false;
+  if (!obj_) return;
   const auto launcher = obj_->Need<ParapolaLauncher>();
   launcher->Stop();
   launcher->onArrive.Clear();

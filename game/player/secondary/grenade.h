@@ -29,6 +29,9 @@ class Grenade final : public PoolObject, public std::enable_shared_from_this<Gre
   void SetExplodeInfo(Blast blast, bool isBullet);
   void Launch(const Vec3& target, float angle);
   void Explode();
+  // Takes all that are in the air away unexploded.
+  static void DiscardFlying();
+  bool isCreated() const { return static_cast<bool>(obj_); }
 
   void OnRecycle() override;
   void OnDestroy() override;
@@ -38,6 +41,8 @@ class Grenade final : public PoolObject, public std::enable_shared_from_this<Gre
   bool isGrenadeBullet = false;  // its kills count towards a super bullet
 
  private:
+  void GiveBack();
+
   NodeRef obj_;
   Blast blast_;
   ObjectPool<Grenade>* pool_ = nullptr;

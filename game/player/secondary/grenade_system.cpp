@@ -74,7 +74,8 @@ void GrenadeSystem::OnRoleAnimEvent(std::string_view name) {
 }
 
 void GrenadeSystem::ThrowOut() {
-  if (!grenade_in_hand_) return;
+  // The end of a battle lifts the finger too, and must not cost the grenade whose pin it had pulled.
+  if (!grenade_in_hand_ || !Game::instance().isBattle) return;
   const auto [target, angle] = GetThrowTargetPos();
   std::exchange(grenade_in_hand_, nullptr)->Launch(target, angle);
 

@@ -63,9 +63,9 @@ void AmmoDisplay::OnFire() {
 void AmmoDisplay::OnReloadClick() {
   const GunBase* gun = GunWithClip();
   if (!gun || is_reloading_ || gun->cur_bullets() == gun->attributes.ammo.value()) return;
-  is_reloading_ = true;
   Game::instance().role().Reload();
-  OnReloading();
+  is_reloading_ = gun->isReloading();  // super bullets refuse it
+  if (is_reloading_) OnReloading();
 }
 
 void AmmoDisplay::OnReloading() {
@@ -81,7 +81,11 @@ void AmmoDisplay::OnReloadComplete() {
   OnBulletChange();
 }
 
-void AmmoDisplay::FollowGunInHand() { IsClipEmpty() ? OnReloading() : OnReloadComplete(); }
+void AmmoDisplay::FollowGunInHand() {
+  const GunBase* gun = GunWithClip();
+  if (gun && gun->isReloading() && reload_anim_->IsPlaying()) return;
+  IsClipEmpty() ? OnReloading() : OnReloadComplete();
+}
 
 void AmmoDisplay::OnEnableReloadEffect(bool show) {
   if (!reload_effect_) {

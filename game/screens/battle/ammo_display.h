@@ -21,7 +21,7 @@ class AmmoDisplay {
   // Ignored with a full clip, the gatling, the grenade hand, or a reload that was already asked for.
   void OnReloadClick();
   void OnReloadComplete();
-  // After a change of gun: reloading if its clip is empty, at rest otherwise.
+  // After a weapon button: reloading if the gun is or its clip is empty, at rest otherwise.
   void FollowGunInHand();
   // Marks the button while a charged talent waits for a reload.
   void OnEnableReloadEffect(bool show);

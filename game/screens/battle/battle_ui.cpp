@@ -29,6 +29,7 @@
 #include "game/store/ads/ad_manager.h"
 #include "game/store/ads/ad_sdk.h"
 #include "game/store/analytics/analyse_sdk.h"
+#include "game/player/guns/gun_base.h"
 
 namespace tolvane {
 namespace {
@@ -121,7 +122,7 @@ void BattleUI::BattleInit() {
   w.ammo.Init();
   w.weapons.Init();
   w.secondary.Init();
-  RefreshHealth(0);
+  LifeInit();
   w.looks.EffectInit();
   w.gatlin.Init();  // after the looks, since its tutorial's grant starts one
   EnterBattleInit();
@@ -160,6 +161,13 @@ void BattleUI::OnSetHpValue(int change) {
 void BattleUI::RefreshHealth(int change) {
   widgets_->looks.SetCracks(HealthFraction());
   widgets_->health.LifeRefresh(HealthFraction(), change);
+}
+
+void BattleUI::PlayEffect(NodeRef effect) {
+  constexpr float kShowSeconds = 1;
+  if (effect->IsActiveSelf()) return;
+  effect->SetActive(true);
+  Timer::After(kShowSeconds, [effect] { effect->SetActive(false); }).OwnedBy(effect);
 }
 
 void BattleUI::OnRoleDead() {
@@ -210,8 +218,15 @@ void BattleUI::PickTrialGun(int wave) {
     weapons.BannedWeapons(false);
     widgets_->talents.Open();  // a pistol already in hand has only now got its talent
   }
-  if (wave <= TrialMaxTalent::kWaves) weapons.OnClickActiveGun(TrialTalentPanel::SwitchWaveToGunType(wave));
   if (wave == TrialMaxTalent::kWaves + 1) weapons.BannedWeapons(true);
+  if (wave > TrialMaxTalent::kWaves) return;
+
+  // A firing gun refuses the change, and with the buttons locked the player could not make up for it.
+  Role& role = Game::instance().role();
+  const bool isTriggerHeld = role.activeGun()->isFire();
+  if (isTriggerHeld) role.OnTouchUp();
+  weapons.OnClickActiveGun(TrialTalentPanel::SwitchWaveToGunType(wave));
+  if (isTriggerHeld) role.OnTouchDown();
 }
 
 bool BattleUI::GatlinShow() const { return widgets_ && widgets_->gatlin.GatlinShow(); }

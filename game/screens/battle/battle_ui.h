@@ -42,6 +42,9 @@ class BattleUI : public UIBase {
 
   // Shows the gun on the button of its type.
   void ChangeIcon(int gunId);
+  void ChangeGunIcon(int gunId) { ChangeIcon(gunId); }
+  // Shows a hidden node for a second of game time.
+  static void PlayEffect(NodeRef effect);
 
   BattleBranch& battleBranch() const;
   bool IsBranchLevelPass() const;
@@ -58,6 +61,7 @@ class BattleUI : public UIBase {
   void BattleInit();
   void EnterBattleInit();
   void OnSetHpValue(int change);
+  void LifeInit() { RefreshHealth(0); }
   void RefreshHealth(int change);
   void PickTrialGun(int wave);
   void DecideAfterDeath();

@@ -28,6 +28,8 @@ float CooldownLeft() {
   return lastUse > 0 ? CooldownSeconds() - static_cast<float>(TimeHelper::UTCNow() - lastUse) : 0;
 }
 
+void OnGatlinLoadingClick() { ShowTip(Localized("GATLIN_COOLDOWN")); }
+
 const GuideData& GatlinGuide() { return *Archive::Instance().GetGuideData(EnumNoviceGuideID::GatlinGuide); }
 
 }  // namespace
@@ -35,7 +37,7 @@ const GuideData& GatlinGuide() { return *Archive::Instance().GetGuideData(EnumNo
 GatlinOffer::GatlinOffer(NodeRef button, ScreenLooks& looks)
     : gatlin_btn_(button), looks_(looks) {
   BindButton(button->Need("isAd"), [this] { OnGatlinADClick(); });
-  BindButton(button->Need("Loading"), [] { ShowTip(Localized("GATLIN_COOLDOWN")); });
+  BindButton(button->Need("Loading"), OnGatlinLoadingClick);
 }
 
 void GatlinOffer::Init() {
@@ -55,8 +57,8 @@ void GatlinOffer::CheckShowGatlin() {
 }
 
 void GatlinOffer::CheckIsCDShow() {
-  gatlin_cd_remainder_ = CooldownLeft();
-  ShowMark(gatlin_cd_remainder_ > 0 ? Mark::Cooling : Mark::Offer);
+  ShowMark(Mark::Cooling);
+  RefreshGatlinCDText();
 }
 
 void GatlinOffer::ShowGatlinCDText() {
@@ -76,8 +78,10 @@ void GatlinOffer::RefreshGatlinCDText() {
 
 void GatlinOffer::OnGatlinADClick() {
   if (!AdSDK::videoAd().IsLoaded()) return UISystem::messageui().adLoadFailPanel().ShowGatlinFail();
-  AdSDK::videoAd().Show([this](bool completed) { completed ? GetGatlin() : CheckShowGatlin(); }, nullptr);
+  AdSDK::videoAd().Show([this](bool completed) { IsPlayAd(completed); }, nullptr);
 }
+
+void GatlinOffer::IsPlayAd(bool completed) { completed ? GetGatlin() : CheckShowGatlin(); }
 
 void GatlinOffer::GetGatlin() {
   Grant();

@@ -32,6 +32,7 @@ class GatlinOffer {
   void CheckIsCDShow();
   void RefreshGatlinCDText();
   void OnGatlinADClick();
+  void IsPlayAd(bool completed);
   void Grant();
   void ResetGatlineCD();
   void ShowMark(Mark mark);

@@ -67,12 +67,14 @@ void ScreenLooks::PlayHpWarningAnim(float healthFraction) {
   if (isLow) {
     pulse->Play();
   } else {
-    StopLook(hp_warning_);
+    StopHpWarningAnim();
   }
 }
 
+void ScreenLooks::StopHpWarningAnim() { StopLook(hp_warning_); }
+
 void ScreenLooks::ReviveInit() {
-  StopLook(hp_warning_);
+  StopHpWarningAnim();
   SetSmashed(false);
 }
 

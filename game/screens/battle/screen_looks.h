@@ -25,6 +25,7 @@ class ScreenLooks {
   // Every frame.
   void PlayHpWarningAnim(float healthFraction);
 
+  void StopHpWarningAnim();
   void Smash() { SetSmashed(true); }
   // Takes away the looks of low health and of death.
   void ReviveInit();

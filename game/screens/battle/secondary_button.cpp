@@ -30,11 +30,13 @@ int StockCap() { return SecondSystem::instance().GetSecMaxNum(EnumSecType::Null)
 }  // namespace
 
 SecondaryButton::SecondaryButton(NodeRef root, AmmoDisplay& ammo, BattleCoins& coins)
-    : sec_btn_(root), coins_(coins) {
-  BindButton(root, [&ammo] {
-    SecondSystem::instance().UseSecondaryWeapon(Archive::Instance().activeSec);
-    ammo.OnReloadComplete();
-  });
+    : sec_btn_(root), ammo_(ammo), coins_(coins) {
+  BindButton(root, [this] { OnGrenadeBtnClick(); });
+}
+
+void SecondaryButton::OnGrenadeBtnClick() {
+  SecondSystem::instance().UseSecondaryWeapon(Archive::Instance().activeSec);
+  ammo_.FollowGunInHand();
 }
 
 void SecondaryButton::Init() {

@@ -20,10 +20,12 @@ class SecondaryButton {
   void OnSecChange(int n);
 
  private:
+  void OnGrenadeBtnClick();
   void GetSecAnim();
   void PayInCoins();
 
   NodeRef sec_btn_;
+  AmmoDisplay& ammo_;
   BattleCoins& coins_;
 };
 

@@ -58,7 +58,11 @@ void WeaponBar::Init() {
     SetGunOpen(slot.type, !guide || guide->isPass);
     if (guide) SetText(GunButton(slot.type)->Need("Unlock/needNum"), ToText(guide->level));
   }
-  for (const auto& gun : archive.equipGuns) ChangeIcon(gun->id);
+  SetGunIcon();
+}
+
+void WeaponBar::SetGunIcon() {
+  for (const auto& gun : Archive::Instance().equipGuns) ChangeIcon(gun->id);
 }
 
 void WeaponBar::RefWeaponsSelect() {
@@ -73,14 +77,15 @@ void WeaponBar::RefWeaponsSelect() {
 void WeaponBar::OnClickActiveGun(EnumGunType gunType) {
   const Role& role = Game::instance().role();
   if (role.isThrowing() || (role.activeGun() && role.activeGun()->isFire())) return;
-  if (gunType == EnumGunType::Gatlin) {
-    TakeOutGatlin();
-  } else {
-    const int gun = FindGunsType(gunType);
-    const bool isSwapped = Game::instance().cur_level().isBranchLevel() && UISystem::battleui().battleBranch().limits().SwapTrialGun(gun);
-    if (!isSwapped) GunSystem::instance().TakeOutGun(gun);
-  }
+  gunType == EnumGunType::Gatlin ? TakeOutGatlin() : TakeOutEquipped(gunType);
   ammo_.FollowGunInHand();
+}
+
+void WeaponBar::TakeOutEquipped(EnumGunType type) {
+  const int gun = FindGunsType(type);
+  BranchLimits& limits = UISystem::battleui().battleBranch().limits();
+  if (Game::instance().cur_level().isBranchLevel() && limits.SwapTrialGun(gun)) return;
+  GunSystem::instance().TakeOutGun(gun);
 }
 
 void WeaponBar::TakeOutGatlin() {

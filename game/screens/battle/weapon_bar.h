@@ -26,7 +26,9 @@ class WeaponBar {
  private:
   // None for a type that is not one of the three.
   NodeRef GunButton(EnumGunType type) const;
+  void SetGunIcon();
   void TakeOutGatlin();
+  void TakeOutEquipped(EnumGunType type);
 
   NodeRef gun_root_;
   AmmoDisplay& ammo_;

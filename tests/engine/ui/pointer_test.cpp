@@ -53,7 +53,7 @@ TEST_F(PointerTest, AShakyTapClicksAndADragDoesNot) {
   Down(corner);
   Up(corner + 5.0f);
   EXPECT_EQ(pad->Take(), "enter0 down0 up0 click0 exit0 ");
-  EXPECT_EQ(pad->travelled, Vec2(0));
+  EXPECT_EQ(std::exchange(pad->travelled, {}), Vec2(5)) << "a pad follows the finger from its first pixel";
 
   Down(corner);
   for (float x : {8, 16, 40}) Move(corner + Vec2(x, 0));

@@ -4,6 +4,9 @@
 #include "game/core/objects/scene_object_manager.h"
 #include "game/player/secondary/second_system.h"
 #include "tests/game/support/battle_test.h"
+#include "framework/presentation/sound/audio_group.h"
+#include "framework/presentation/sound/audio_system.h"
+#include "game/core/audio_id.h"
 
 namespace tolvane {
 namespace {
@@ -115,6 +118,20 @@ TEST_F(RoleTest, QuittingInMidThrowKeepsTheGrenade) {
 
   StartBattle();
   ShootDead(*Place(kWalker, 15));
+}
+
+TEST_F(RoleTest, AGrenadeInTheAirGoesWithItsBattle) {
+  StartWithGrenades(1);
+  const Vec3 target = Place(kWalker, 30)->position();
+  AimAt(target);
+  Tap();
+  ASSERT_TRUE(Until([] { return archive().grenade == 0; }));
+  Quit();
+  const auto blast = [] {
+    const auto sound = AudioSystem::instance().GetAudioGroup(AudioID::SOUND_SUFFER01, false);
+    return sound && sound->IsPlaying();
+  };
+  EXPECT_FALSE(Until(blast, 4));
 }
 
 TEST_F(RoleTest, APickupShotTwiceAddsOne) {

@@ -184,6 +184,19 @@ TEST_F(TalentsTest, SuperBulletsAreLoadedByAReloadAndSpareTheClip) {
   ExpectPlainStats();
 }
 
+TEST_F(TalentsTest, ALentGunKeepsNoChargeForItsBuyer) {
+  constexpr int kLent = kScatterGun + 1;
+  StartWith(kSuperBullet, "KillCount=1,Atk=50%");
+  guns().TrialMaxGun(kLent);
+  gun().superBulletAction().OnKillCount();
+  gun().superBulletAction().OnReloadTriggerBuff();
+  guns().RecycleTrialGun(kLent);
+  Quit();
+  guns().UnlockGun(kLent);
+  guns().EquipAndActiveGun(kLent);
+  ExpectPlainStats();
+}
+
 TEST_F(TalentsTest, GrenadeModeLobsOneShellOfTripleAttack) {
   StartWith(kGrenadeMode, "ExploreRadius=3,ExploreEffect=Effects*Explosion_Small");
   const auto brute = Place(kBrute, 18);

@@ -10,6 +10,8 @@
 #include "game/player/guns/gun_base.h"
 #include "game/player/role.h"
 #include "tools/playtest/session.h"
+#include "framework/presentation/sound/audio_group.h"
+#include "framework/presentation/sound/audio_system.h"
 
 namespace playtest {
 namespace {
@@ -27,9 +29,15 @@ BattleJson DescribeMonster(const Monster& monster) {
           {"position", DescribePoint(monster.position())}};
 }
 
+// In this order: attack, clip size, reload time, cooldown and spread.
+BattleJson DescribeStats(const GunAttributes& stats) {
+  const auto rounded = [](const FloatAttribute& stat) { return std::round(stat.value() * 1000) / 1000.0; };
+  return {stats.atk.value(), stats.ammo.value(), rounded(stats.reloadTime), rounded(stats.fireCD), rounded(stats.aimRange)};
+}
+
 BattleJson DescribeGun(const GunBase* gun) {
   if (!gun) return nullptr;
-  return {{"id", gun->config().ID}, {"attack", gun->attributes.atk.value()}, {"bullets", gun->cur_bullets()}, {"reloading", gun->isReloading()}};
+  return {{"id", gun->config().ID}, {"inHand", gun->isTakeOnHand()}, {"firing", gun->isFire()}, {"attack", gun->attributes.atk.value()}, {"stats", DescribeStats(gun->attributes)}, {"bullets", gun->cur_bullets()}, {"reloading", gun->isReloading()}};
 }
 
 BattleJson DescribeBattle() {
@@ -72,11 +80,18 @@ Condition BattleHas(Arguments& arguments) {
   };
 }
 
+Condition Sounding(Arguments& arguments) {
+  return [id = arguments.Whole("a sound's id")](Session&) {
+    const Handle<AudioGroup> group = AudioSystem::instance().GetAudioGroup(id, false);
+    return Verdict{group && group->IsPlaying(), "listened for it"};
+  };
+}
+
 Action PrintBattle(Arguments&) {
   return [](Session&) { fmt::print("{}\n", DescribeBattle().dump()); };
 }
 
-const bool kGameCommandsAdded = Conditions::Add({{"state", InState}, {"battle", BattleHas}}) && Reports::Add({{"battle", PrintBattle}});
+const bool kGameCommandsAdded = Conditions::Add({{"state", InState}, {"battle", BattleHas}, {"sounding", Sounding}}) && Reports::Add({{"battle", PrintBattle}});
 
 }  // namespace
 }  // namespace playtest

@@ -139,6 +139,7 @@ TEST_F(BattleUITest, TheGatlingCoolsDownByTheDeviceClockAcrossBattles) {
   Wait(1);
   StartBattle();
   EXPECT_TRUE(Shown("EquipedGuns/GatlinBtn/Loading"));
+  EXPECT_FALSE(TextAt("EquipedGuns/GatlinBtn/CDText").empty());
   DeviceClock::Shift(static_cast<double>(archive().last_use_gatlin_time - DeviceClock::UtcSeconds()) + 245);
   Wait(1.1f);
   EXPECT_TRUE(TextAt("EquipedGuns/GatlinBtn/CDText").starts_with("05:5"));
