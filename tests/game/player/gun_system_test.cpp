@@ -42,8 +42,10 @@ TEST_F(GunSystemTest, AnUpgradeNeedsCoinsAndItsGuideAndIsSavedInEveryRecord) {
   });
   archive().level = 9;
   archive().goldCoin = GunSystem::GetLevelConfig(kMachineGun, 1)->NeedGold;
+  bool& isGuidePassed = archive().GetGuideData(EnumNoviceGuideID::AssaultRifleGuide)->isPass;
+  isGuidePassed = false;
   EXPECT_FALSE(guns().CanUpgradeGun(kMachineGun));
-  archive().GetGuideData(EnumNoviceGuideID::AssaultRifleGuide)->isPass = true;
+  isGuidePassed = true;
   EXPECT_TRUE(guns().CanUpgradeGun(kMachineGun));
   --archive().goldCoin;
   EXPECT_FALSE(guns().CanUpgradeGun(kMachineGun));
