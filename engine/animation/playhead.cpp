@@ -10,6 +10,8 @@ namespace {
 
 // Three frames of 1/30 s must finish a clip of 0.1 s, whichever way the floats round.
 constexpr float kSlackSeconds = 1e-5f;
+// A loop that took no time would never let its frame end.
+constexpr float kShortestLapSeconds = 1e-3f;
 
 void Tell(Node& node, const ClipEvent& event) {
   const NodeRef alive = &node;
@@ -39,7 +41,7 @@ void Playhead::Rewind() {
 bool Playhead::MoveToNextStop(float& seconds, float speed, float limit) {
   const float stop =
       next_event_ < clip_->events.size() ? std::min(limit, clip_->events[next_event_].time) : limit;
-  const float duration = clip_->length / speed;
+  const float duration = std::max(kShortestLapSeconds, clip_->length / speed);
   const float needed = (stop - time_) * duration;
   if (needed > seconds + kSlackSeconds) {
     time_ = std::min(time_ + seconds / duration, stop);

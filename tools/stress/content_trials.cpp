@@ -11,6 +11,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text/font.h"
 #include "framework/core/config/config_loader.h"
@@ -51,11 +52,12 @@ class TableTrial : public Trial {
     tables_ = Shipped(TextAsset::kExtension, "Config/");
     for (const AssetFile& table : tables_) CutDown(table.name);
   }
+  ~TableTrial() override { world_.Clear(); }
 
   bool Run(RandomStream& random) override {
     const AssetFile table = MutateOneOf(tables_, random);
     WriteFile(folder_ + table.name, table.bytes);
-    const Engine engine({.contentFolders = {folder_, ShippedContentFolder()}});
+    const Assets assets({folder_});
     LoadTables();
     ConfigParser<LanguageConfig> languages;
     ConfigLoader::LoadConfig(languages, "LanguageConfig");
@@ -79,6 +81,7 @@ class TableTrial : public Trial {
   }
 
   ErrorTrap errors_;
+  World world_;  // holds the DynamicConfig
   std::string folder_;
   std::vector<AssetFile> tables_;
 };

@@ -17,9 +17,9 @@ namespace stress {
 namespace {
 
 // Of processor time, so that a busy machine makes no hang.
-constexpr int kLongestCaseSeconds = 60;
+constexpr int kLongestCaseSeconds = 15, kLongestGameSeconds = 90;
 constexpr long kMostResidentBytes = 2L << 30;
-constexpr int kMicrosecondsBetweenLooks = 10'000;
+constexpr int kMicrosecondsBetweenLooks = 50'000;
 
 // In memory that the worker shares with its supervisor.
 struct Progress {
@@ -31,7 +31,7 @@ int Work(const TrialKind& kind, const std::string& folder, int end, Progress& pr
   const std::unique_ptr<Trial> trial = kind.make(folder);
   for (int number = progress.current; number < end; ++number) {
     progress.current = number;
-    const itimerval limit{.it_value = {.tv_sec = kLongestCaseSeconds}};
+    const itimerval limit{.it_value = {.tv_sec = kind.casesPerProcess > 1 ? kLongestCaseSeconds : kLongestGameSeconds}};
     setitimer(ITIMER_PROF, &limit, nullptr);
     RandomStream random(number);
     progress.casesWithErrors += trial->Run(random);

@@ -25,6 +25,8 @@ class Parser {
   }
 
  private:
+  static constexpr int kDeepestNesting = 32;
+
   [[noreturn]] void Fail(const std::string& problem) const {
     throw std::invalid_argument(problem + " in \"" + std::string(text_) + "\"");
   }
@@ -108,6 +110,13 @@ class Parser {
   }
 
   Value Atom() {
+    if (++nesting_ > kDeepestNesting) Fail("nested too deeply");
+    const Value value = BareAtom();
+    --nesting_;
+    return value;
+  }
+
+  Value BareAtom() {
     if (Take('-')) {
       Value value = Atom();
       value.numbers = -value.numbers;
@@ -168,6 +177,7 @@ class Parser {
   std::string_view text_, rest_;
   const Variables& variables_;
   Dice& dice_;
+  int nesting_ = 0;
 };
 
 }  // namespace

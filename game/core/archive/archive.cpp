@@ -1,11 +1,14 @@
 #include "game/core/archive/archive.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "engine/core/log.h"
 #include "engine/math/math.h"
 #include "framework/core/events/s_event_system.h"
+#include "framework/core/storage/encrypt_prefs.h"
 #include "framework/core/time/time_helper.h"
+#include "game/core/archive/mend_record.h"
 #include "game/core/config/config_manager.h"
 #include "game/core/config/global_config.h"
 #include "game/core/event_id.h"
@@ -13,10 +16,14 @@
 namespace tolvane {
 namespace {
 
+constexpr std::string_view kArchiveKey = "tolvane_archive";
 constexpr int kBigBagCapacity = 9;
 constexpr float kShortestGuideDelay = 0.5f;
 
-void Mod(int& amount, int value, bool isSet) { amount = isSet ? value : amount + value; }
+// A fortune stops at the largest number rather than turning into a debt.
+void Mod(int& amount, int value, bool isSet) {
+  amount = isSet ? value : static_cast<int>(std::clamp<int64_t>(int64_t{amount} + value, INT_MIN, INT_MAX));
+}
 
 // `tuning` is id, level, delay in whole seconds, pause flag.
 GuideData MakeGuide(const std::vector<int>& tuning) {
@@ -35,7 +42,7 @@ Archive& Archive::Instance() {
 }
 
 Archive::Archive()
-    : ArchiveOf("tolvane_archive"),
+    : ArchiveOf(kArchiveKey),
       last_get_reward_time(TimeHelper::UTCNow()),
       last_reset_task_time(TimeHelper::NowTimeToInt()),
       last_reset_task_hour(TimeHelper::NowHour()) {}
@@ -120,7 +127,14 @@ void Archive::OnFirstInit() {
   InitGuideData();
 }
 
-void Archive::OnLoad() { InitGuideData(); }
+void Archive::OnLoad() {
+  InitGuideData();
+  const std::string loaded = ToJson(*this);
+  MendRecord(*this);
+  if (ToJson(*this) == loaded) return;
+  // The fault may be the tables', and then the player will want the record back as it was.
+  Log::Warning("the save record was mended; the old one is kept as " + EncryptPrefs::SetAside(kArchiveKey));
+}
 
 // Saved records are kept as they are; the screens count on there being one for every guide.
 void Archive::InitGuideData() {

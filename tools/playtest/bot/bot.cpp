@@ -42,8 +42,12 @@ bool ClearTheWay(Session& session) { return AnswerPrompt(session) || BackOut(ses
 bool Bot::IsAtHome() { return IsUp() && Game::instance().state() == Game::kReady; }
 
 void Bot::GiveUpAfter(float start, float seconds, std::string_view goal) const {
-  if (Time::RealNow() - start > seconds)
-    throw Failure(fmt::format("the bot could not {} in {} s", goal, seconds));
+  if (Time::RealNow() - start <= seconds) return;
+  for (const char* report : {"battle", "ui"}) {
+    Arguments words(report);
+    Reports::Read(words)(session_);
+  }
+  throw Failure(fmt::format("the bot could not {} in {} s", goal, seconds));
 }
 
 void Bot::GoHome() {

@@ -112,6 +112,7 @@ bool Fighter::UseSecondary(const Target& target) {
 }
 
 bool Fighter::ChangeWeapon(const Target& target) {
+  if (!Player().activeGun()) return false;
   const GunBase& inHand = *Player().activeGun();
   if (inHand.isGatlin() || !target.isMonster) return false;
   GunSystem& guns = GunSystem::instance();

@@ -12,7 +12,6 @@ namespace {
 // The first that a finger can reach is tapped.
 constexpr std::string_view kAnswers[] = {
     "ClickAnim",
-    "ReviveBtn",
     "trialBtn",
     "BranchLevelTipPanel/bg/menus/Close",
     "GetPanel/Panel/bg/Close",

@@ -1,0 +1,86 @@
+#include "game/core/archive/mend_record.h"
+
+#include <algorithm>
+#include <set>
+
+#include "game/core/archive/archive.h"
+#include "game/core/config/config_manager.h"
+#include "game/core/config/global_config.h"
+
+namespace tolvane {
+namespace {
+
+// Far beyond any real count, and far enough from overflow for all sums that the game makes.
+constexpr int kLargestCount = 1'000'000;
+constexpr int64_t kLastMoment = 253402300799;  // the end of the year 9999
+
+template <class T>
+void Confine(T& value, T low, T high) {
+  value = std::max(low, std::min(value, high));
+}
+
+const GunConfig* RowOf(const std::shared_ptr<ArchiveGun>& gun) {
+  return gun && gun->id != GlobalConfig::GATLIN_GUN_ID ? ConfigManager::gun_configs.Find(gun->id) : nullptr;
+}
+
+void MendGunLists(Archive& record) {
+  for (RecordList<ArchiveGun>* list : {&record.own_guns, &record.equipGuns}) {
+    std::erase_if(*list, [](const auto& gun) { return !RowOf(gun); });
+    for (const auto& gun : *list) Confine(gun->level, 1, RowOf(gun)->MaxLv);
+  }
+
+  // One gun of each type is equipped, and owned.
+  std::set<EnumGunType> types;
+  std::erase_if(record.equipGuns, [&](const auto& gun) { return !types.insert(RowOf(gun)->TypeID).second; });
+  for (const int type : GlobalConfig::INIT_WEAPON_TYPES) {
+    const GunConfig* first = Archive::GetInitGun(static_cast<EnumGunType>(type));
+    if (first && !types.contains(first->TypeID)) AddRecord(record.equipGuns, {.id = first->ID, .level = 1});
+  }
+  for (const auto& gun : record.equipGuns) {
+    if (!record.GetOwnGunData(gun->id)) record.own_guns.push_back(gun);
+  }
+}
+
+void MendGuns(Archive& record) {
+  MendGunLists(record);
+  const bool isEquipped = record.activeGun && record.GetEquipGunData(record.activeGun->id);
+  if (!isEquipped && !record.equipGuns.empty()) record.activeGun = record.equipGuns.front();
+  if (!record.GetOwnGunData(record.trialID)) record.trialID = 0;
+}
+
+void MendProgress(Archive& record) {
+  Confine(record.level, 1, ConfigManager::MaxLevel);
+  Confine(record.hpLevel, 1, static_cast<int>(ConfigManager::health_config.GetDatas().size()));
+  for (const auto& talent : record.talents) {
+    if (const TalentConfig* row = ConfigManager::talent_configs.Find(talent->id))
+      Confine(talent->level, 1, row->MaxLevel);
+  }
+}
+
+void MendAmounts(Archive& record) {
+  for (int* currency : {&record.goldCoin, &record.diamond}) *currency = std::max(*currency, 0);
+  for (int* count : {&record.grenade, &record.bloodInjector, &record.taskCompleteNum, &record.freeGatlinNum,
+                     &record.dailyDiamondRewardsNum}) {
+    Confine(*count, 0, kLargestCount);
+  }
+  for (const auto& task : record.tasks) Confine(task->currentValue, 0, kLargestCount);
+  Confine(record.daulySignInDate, 1, kLargestCount);
+  Confine<float>(record.adGrowthRate, 0, kLargestCount);
+  for (int64_t* moment :
+       {&record.last_get_reward_time, &record.last_use_gatlin_time, &record.last_watch_ad_for_diamond_time}) {
+    Confine<int64_t>(*moment, 0, kLastMoment);
+  }
+}
+
+void MendSettings(Archive& record) {
+  if (record.activeSec != EnumSecType::BloodInjector) record.activeSec = EnumSecType::Grenade;
+  Confine(record.sensitivity, GlobalConfig::HORIZONTAL_SENSITIVITY_MIN, GlobalConfig::HORIZONTAL_SENSITIVITY_MAX);
+}
+
+}  // namespace
+
+void MendRecord(Archive& record) {
+  for (const auto mend : {MendProgress, MendGuns, MendAmounts, MendSettings}) mend(record);
+}
+
+}  // namespace tolvane
