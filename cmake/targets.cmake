@@ -49,7 +49,7 @@ function(add_program name sources)
   if(IS_DIRECTORY ${PROJECT_SOURCE_DIR}/${sources})
     sources_in(${sources} sources)
   endif()
-  add_executable(${name} ${sources})
+  add_executable(${name} ${sources} $<$<CONFIG:Sanitize>:${PROJECT_SOURCE_DIR}/cmake/sanitizer_setup.cpp>)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_ON})
   # The linker would drop the components that only content names, and the words of playtest scripts.

@@ -78,7 +78,7 @@ constexpr Gauge kGauges[] = {
     {"timers", [] { return Timers::Get().Count(); }, 2},
     {"tweens", [] { return Tweens::Get().Count(); }, 2},
     {"subscriptions", [] { return SEventSystem::Instance().CountSubscriptions(); }, 0},
-    {"kilobytes", [] { return static_cast<int>(mallinfo2().uordblks / 1024); }, 512},
+    {"kilobytes", [] { return static_cast<int>(mallinfo2().uordblks / 1024); }, 256},
 };
 
 void ReplayOnce(Session& session, int level) {
