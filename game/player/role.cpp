@@ -23,10 +23,10 @@
 #include "game/core/flow/game.h"
 #include "game/player/guns/gun_base.h"
 #include "game/player/guns/gun_system.h"
+#include "game/player/secondary/grenade.h"
 #include "game/player/secondary/grenade_system.h"
 #include "game/screens/root/main_ui.h"
 #include "game/screens/ui_system.h"
-#include "game/player/secondary/grenade.h"
 
 namespace tolvane {
 namespace {
@@ -106,6 +106,7 @@ void Role::Restart() {
 
 void Role::OnStartPlay() {
   is_invincible_ = false;
+  is_dead_ = false;  // the debug menu can take all the health on the home screen
   InitHp();
 }
 

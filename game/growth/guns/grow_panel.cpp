@@ -43,6 +43,8 @@ std::string GrowPanel::GetLevelString(int curLevel, int maxLevel) {
   return maxLevel >= kEndlessLevels ? level : FormatText("{0}/{1}", level, maxLevel);
 }
 
+void GrowPanel::HideObj(NodeRef node, float value) { node->SetActive(value != 0); }
+
 void GrowPanel::PlayEffect() const {
   UIEffect::instance().Show(upgrade_effect_, "Upgrade", kUpgradeEffectSeconds);
   PlaySound(AudioID::SOUND_LEVELUP01);

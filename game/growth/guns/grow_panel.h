@@ -27,6 +27,9 @@ class GrowPanel : public Singleton<GrowPanel> {
   // "Lv. 2/5" or "MAX", with colour tags. A maximum of 100 or more is left out.
   static std::string GetLevelString(int curLevel, int maxLevel);
 
+  // Leaves the node out of sight unless there is a `value` to show.
+  static void HideObj(NodeRef node, float value);
+
   bool isShowHealth = false;  // the growth screen's next opening starts on the health
 
  private:

@@ -25,19 +25,19 @@ constexpr float kFullAccuracy = 100, kAccuracyBonusBase = 5;
 constexpr int kShownRangeBand = 2;
 constexpr float kShownRangeFactor = 2.5f;
 
-void ShowBonus(NodeRef text, bool hasBonus, std::string_view format, const std::string& amount) {
-  text->SetActive(hasBonus);
+void ShowBonus(NodeRef text, float bonus, std::string_view format, const std::string& amount) {
+  GrowPanel::HideObj(text, bonus);
   SetText(text, FormatText(format, amount));
 }
 
 void ShowAttackBonus(NodeRef text, int bonus) {
-  ShowBonus(text, bonus != 0, "(+{0})", FormatNumber::SysConvert(bonus));
+  ShowBonus(text, bonus, "(+{0})", FormatNumber::SysConvert(bonus));
 }
 
 void ShowSeconds(NodeRef stat, const FloatAttribute& seconds) {
   const float bonus = seconds.totalAddValue();
   SetText(stat->Need("num"), FormatNumber::DoubleConvert(seconds.oriValue()) + "s");
-  ShowBonus(stat->Need("addNum"), bonus != 0, "({0}s)", FormatNumber::DoubleConvert(bonus));
+  ShowBonus(stat->Need("addNum"), bonus, "({0}s)", FormatNumber::DoubleConvert(bonus));
 }
 
 }  // namespace
@@ -90,7 +90,7 @@ void GrowPanel::ShowAttack(const GunBase& gun, bool hasNextLevel) {
 void GrowPanel::ShowStats(const GunBase& gun) const {
   const IntAttribute& ammo = gun.attributes.ammo;
   SetText(gun_args_->Need("ammo/num"), ToText(ammo.oriValue()));
-  ShowBonus(gun_args_->Need("ammo/addNum"), ammo.totalAddValue() != 0, "(+{0})", ToText(ammo.totalAddValue()));
+  ShowBonus(gun_args_->Need("ammo/addNum"), ammo.totalAddValue(), "(+{0})", ToText(ammo.totalAddValue()));
   ShowSeconds(gun_args_->Need("reload"), gun.attributes.reloadTime);
   ShowSeconds(gun_args_->Need("rate"), gun.attributes.fireCD);
 }
@@ -102,21 +102,21 @@ void GrowPanel::ShowSpecific(GunBase& gun) const {
   stat->Need("aimRange")->SetActive(type == EnumGunType::AssaultRifle);
   stat->Need("shootDistance")->SetActive(type == EnumGunType::ShotGun);
 
-  const auto show = [&](std::string value, bool hasBonus, std::string_view format, float bonus) {
+  const auto show = [&](std::string value, float bonus, std::string_view format, float shownBonus) {
     SetText(stat->Need("num"), std::move(value));
-    ShowBonus(stat->Need("addNum"), hasBonus, format, FormatNumber::DoubleConvert(bonus));
+    ShowBonus(stat->Need("addNum"), bonus, format, FormatNumber::DoubleConvert(shownBonus));
   };
   if (type == EnumGunType::HandGun) {
     const float bonus = gun.attributes.headShootDamagePercentAdd.totalAddValue();
-    show("200%", bonus != 0, "(+{0}%)", bonus * 100);
+    show("200%", bonus, "(+{0}%)", bonus * 100);
   } else if (type == EnumGunType::AssaultRifle) {
     const FloatAttribute& spread = gun.attributes.aimRange;
-    show(ToText(std::abs(spread.oriValue() - kFullAccuracy)) + "%", spread.totalAddValue() != 0, "(+{0}%)",
+    show(ToText(std::abs(spread.oriValue() - kFullAccuracy)) + "%", spread.totalAddValue(), "(+{0}%)",
          kAccuracyBonusBase - spread.totalAddValue());
   } else if (type == EnumGunType::ShotGun) {
     FloatAttribute& range = gun.attributes.shootDistanceAdd;
     range.SetOriValue(gun.levelConfig().GunScatterAttenuationDistance.at(kShownRangeBand));
-    show(FormatNumber::DoubleConvert(range.oriValue() * kShownRangeFactor), range.totalAddValue() != 0, "(+{0})",
+    show(FormatNumber::DoubleConvert(range.oriValue() * kShownRangeFactor), range.totalAddValue(), "(+{0})",
          range.totalAddValue() * kShownRangeFactor);
   }
 }
@@ -141,7 +141,8 @@ void GrowPanel::ShowGunOffer(const GunBase& gun) const {
 void GrowPanel::RefPanelTips(const GunBase& gun) const {
   const GrowUI& screen = UISystem::growui();
   const EnumGunType type = gun.config().TypeID;
-  gun_args_->Need("option/upBtn/btn/Tips")->SetActive(ShowRedPoint(screen.BestUpgrade(type), screen.BestUnlock(type)));
+  gun_args_->Need("option/upBtn/btn/Tips")
+      ->SetActive(ShowRedPoint(screen.BestUpgrade(type), screen.BestUnlock(type)));
   ShowSideHint(gun_title_->Need("tips_L"), -1, screen.BestUnlock(type));
   ShowSideHint(gun_title_->Need("tips_R"), 1, screen.BestUnlock(type));
 }

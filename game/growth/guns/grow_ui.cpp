@@ -6,6 +6,7 @@
 #include "engine/ui/toggle.h"
 #include "framework/core/resources/resource_manager.h"
 #include "game/core/archive/archive.h"
+#include "game/core/config/config_manager.h"
 #include "game/core/flow/game.h"
 #include "game/daily/guide/guide_system.h"
 #include "game/growth/guns/grow_panel.h"
@@ -77,14 +78,14 @@ void GrowUI::OnCreate() {
 
   GunModelPosForUI = ResourceManager::instance().Instantiate("UI/Scenes", "GunModelPosForUI", node());
   GrowPanel::instance().Create(node()->Need("GrowPanel"));
-  SEventSystem::Instance().Subscribe(EventID::REF_GROWUI, this, &GrowUI::OnRefGrowUI);
+  SEventSystem::Instance().Subscribe(EventID::REF_GROWUI, this, &GrowUI::TipsInit);
 }
 
 void GrowUI::OnOpen() {
   // Talents or money may have changed since the last visit, so even the same page is drawn anew.
   cur_gunid_ = 0;
   for (GunTab& tab : gun_tabs_) tab.carousel.SetGuns();
-  OnRefGrowUI();
+  TipsInit();
   OpenGunsType();
   ClickUpGrade();
   UISystem::assetsui().ShowAddBtn(true);
@@ -172,6 +173,17 @@ void GrowUI::SetToggleBtn() {
   RefTips();
 }
 
+void GrowUI::SetGunIcon() const {
+  for (const auto& gun : Archive::Instance().equipGuns) ChangeIcon(gun->id);
+}
+
+void GrowUI::ChangeIcon(int gunid) const {
+  const GunConfig& gun = *ConfigManager::gun_configs.GetData(gunid);
+  for (const GunTab& tab : gun_tabs_) {
+    if (tab.type == gun.TypeID) SetNativeIcon(tab.toggle->node().Need<Image>("Icon"), gun.IconPath, gun.Icon);
+  }
+}
+
 void GrowUI::ChangeGun(const GunCarousel& carousel, GunGrow& page) {
   if (page.GunId == cur_gunid_) return;
   ResetModelRotate();
@@ -185,7 +197,7 @@ void GrowUI::ResetModelRotate() {
   SEventSystem::Instance().Publish(EventID::ON_RESET_GUN_POS);
 }
 
-void GrowUI::OnRefGrowUI() {
+void GrowUI::TipsInit() {
   GrowBestGuns();
   RefTips();
   for (const GunTab& tab : gun_tabs_) tab.carousel.RefDotState(Archive::Instance().activeGun->id);
@@ -206,6 +218,17 @@ void GrowUI::RefTips() {
   }
   life_toggle_->node().Need("upTips")->SetActive(GrowPanel::LifeCanUpgrade());
 }
+
+void GrowUI::OnTrialTips() const {
+  const bool isEquipped = EquipTrialGuns();
+  for (const GunTab& tab : gun_tabs_) {
+    const bool isMarked =
+        isEquipped && GunSystem::instance().GetGunType(Archive::Instance().trialID) == tab.type;
+    tab.toggle->node().Need("trialTips")->SetActive(isMarked);
+  }
+}
+
+bool GrowUI::EquipTrialGuns() { return GunSystem::instance().IsGunEquipped(Archive::Instance().trialID); }
 
 void GrowUI::OnTalentBtnLongPress() {
   is_press_ = true;

@@ -20,6 +20,11 @@ class GrowUI : public UIBase {
   int BestUpgrade(EnumGunType type) const { return GunTabOf(type).bestGrow; }
   int BestUnlock(EnumGunType type) const { return GunTabOf(type).bestUnlock; }
 
+  // Puts the equipped guns' own pictures on their tabs, in place of the types' symbols.
+  void SetGunIcon() const;
+  // Marks the tab of the lent gun's type while that gun is equipped.
+  void OnTrialTips() const;
+
   // A child for each gun, placed as that gun stands on its page.
   NodeRef GunModelPosForUI;
 
@@ -44,14 +49,16 @@ class GrowUI : public UIBase {
   void ShowGunTab(GunTab& tab);
   void LeaveGuns(int sound);
   void SetToggleBtn();
+  void ChangeIcon(int gunid) const;
   const GunTab& GunTabOf(EnumGunType type) const { return gun_tabs_.at(static_cast<int>(type) - 1); }
 
   // Pages and hints
   void ChangeGun(const GunCarousel& carousel, GunGrow& page);
   void ResetModelRotate();
-  void OnRefGrowUI();
+  void TipsInit();
   void GrowBestGuns();
   void RefTips();
+  static bool EquipTrialGuns();
 
   // The talent button
   void OnTalentBtnClickDown() { is_press_ = false; }

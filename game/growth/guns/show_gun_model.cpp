@@ -1,5 +1,7 @@
 #include "game/growth/guns/show_gun_model.h"
 
+#include <utility>
+
 #include "engine/motion/node_tweens.h"
 #include "engine/scene/node.h"
 #include "framework/core/resources/resource_manager.h"
@@ -37,6 +39,12 @@ void ShowGunModel::KillAnim() {
   if (model_pos_) Tween::KillAll(model_pos_);
 }
 
+void ShowGunModel::Destroy() {
+  if (const NodeRef model = std::exchange(model_obj_, {})) model->Destroy();
+  HideModel();
+  curgun_id_ = 0;
+}
+
 void ShowGunModel::PlayRotate(NodeRef pos, float speed, bool anc) {
   Tween::KillAll(pos);
   const Vec3 turn(0, anc ? 360 : -360, 0);
@@ -50,19 +58,19 @@ void ShowGunModel::LoadModel() {
   if (!parent_ || !gun) return;
 
   model_pos_ = parent_->Need(gun->GunName);
-  NodeRef model = model_pos_->Find(gun->Model + "(Clone)");
-  if (!model) {
+  model_obj_ = model_pos_->Find(gun->Model + "(Clone)");
+  if (!model_obj_) {
     const NodeRef placeholder = model_pos_->Need(gun->Model);
-    model = ResourceManager::instance().Instantiate(gun->ModelPath, gun->Model, model_pos_);
-    model->SetLayerInTree(parent_->layer);
-    PlaceLike(model, placeholder);
+    model_obj_ = ResourceManager::instance().Instantiate(gun->ModelPath, gun->Model, model_pos_);
+    model_obj_->SetLayerInTree(parent_->layer);
+    PlaceLike(model_obj_, placeholder);
     placeholder->SetActive(false);
   }
-  PlayEffect(model);
+  PlayEffect();
 }
 
-void ShowGunModel::PlayEffect(NodeRef model) const {
-  for (const std::string_view glow : TalentGlows(curgun_id_)) AddTalentGlow(model, glow);
+void ShowGunModel::PlayEffect() const {
+  for (const std::string_view glow : TalentGlows(curgun_id_)) AddTalentGlow(model_obj_, glow);
 }
 
 }  // namespace tolvane

@@ -21,17 +21,20 @@ class ShowGunModel : public Singleton<ShowGunModel> {
   void SetCovered(bool isCovered);
   // The gun stays, at its present angle.
   void KillAnim();
+  // Frees the model shown last; it is made anew when its gun is next shown.
+  void Destroy();
 
   // Turns any node about its upright axis for ever, once in `speed` seconds; clockwise from above with `anc`.
   void PlayRotate(NodeRef pos, float speed, bool anc);
 
  private:
   void LoadModel();
-  void PlayEffect(NodeRef model) const;
+  void PlayEffect() const;
 
   int curgun_id_ = 0;
   NodeRef parent_;     // a child for each gun
   NodeRef model_pos_;  // that of the gun shown last
+  NodeRef model_obj_;  // its model
 };
 
 }  // namespace tolvane

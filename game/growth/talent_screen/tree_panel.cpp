@@ -43,7 +43,12 @@ void TreePanel::Switch(EnumGunType type) {
 }
 
 void TreePanel::Remember(int talentID) {
-  if (const TalentTreeItem* item = GetTreeItem(talentID)) chains_[TalentTypeIndex(item->gunType())].remembered = item;
+  if (const TalentTreeItem* item = GetTreeItem(talentID))
+    chains_[TalentTypeIndex(item->gunType())].remembered = item;
+}
+
+const std::deque<TalentTreeItem>& TreePanel::GetTalentList(EnumGunType type) const {
+  return chains_.at(TalentTypeIndex(type)).items;
 }
 
 const TalentTreeItem* TreePanel::GetTreeItem(int talentID) const {
@@ -56,7 +61,7 @@ const TalentTreeItem* TreePanel::GetTreeItem(int talentID) const {
 }
 
 void TreePanel::OnSetTypeData(int typeID) {
-  for (const TalentTreeItem& item : chains_.at(TalentTypeIndex(EnumGunType{typeID})).items) item.SetData();
+  for (const TalentTreeItem& item : GetTalentList(EnumGunType{typeID})) item.SetData();
 }
 
 }  // namespace tolvane

@@ -14,10 +14,13 @@ class TreePanel : public Singleton<TreePanel> {
  public:
   void Create(NodeRef root);
 
-  // Shows the type's chain and selects in it the remembered item, else TalentPanel's openTalentID, else the first.
+  // Shows the type's chain and selects in it the remembered item, else TalentPanel's openTalentID, else the
+  // first.
   void Switch(EnumGunType type);
   // Makes it the item that its chain selects from now on. Does nothing before the screen has been made.
   void Remember(int talentID);
+  // In chain order.
+  const std::deque<TalentTreeItem>& GetTalentList(EnumGunType type) const;
   // Null when there is none.
   const TalentTreeItem* GetTreeItem(int talentID) const;
 

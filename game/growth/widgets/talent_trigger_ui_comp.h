@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "game/base.h"
-#include "game/growth/widgets/fading_tip.h"
+#include "game/screens/widgets/fading_tip.h"
 
 namespace tolvane {
 

@@ -105,9 +105,7 @@ void TrialTalentPanel::SetData(NodeRef entry, const Talent& talent) {
 }
 
 void TrialTalentPanel::OnShowTips(NodeRef entry, const Talent& talent) {
-  item_tips_.root()->SetParent(entry, Keep::Local);
-  item_tips_.root()->SetLocalPosition(kTipOverEntry);
-  item_tips_.Show(Localized(talent.levelConfig().Desc));
+  item_tips_.ShowAt(entry, kTipOverEntry, Localized(talent.levelConfig().Desc));
 }
 
 void TrialTalentPanel::OnClickBtn() {

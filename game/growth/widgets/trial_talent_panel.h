@@ -5,7 +5,7 @@
 
 #include "engine/motion/timer.h"
 #include "game/base.h"
-#include "game/growth/widgets/fading_tip.h"
+#include "game/screens/widgets/fading_tip.h"
 
 namespace tolvane {
 

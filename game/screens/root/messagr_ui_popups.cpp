@@ -96,7 +96,6 @@ void MessagrUI::BindPopups() {
 void MessagrUI::OnTick() {
   giftBag().Tick();
   taskCompleteTipPanel().Tick();
-  subscribePanel().Tick();
 }
 
 void MessagrUI::AllClose() {

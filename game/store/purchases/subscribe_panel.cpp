@@ -3,8 +3,6 @@
 #include "engine/core/log.h"
 #include "engine/host/address_opener.h"
 #include "engine/host/build_settings.h"
-#include "engine/ui/ui_group.h"
-#include "engine/ui/ui_tweens.h"
 #include "game/core/archive/archive.h"
 #include "game/core/config/global_config.h"
 #include "game/screens/root/messagr_ui.h"
@@ -17,7 +15,6 @@
 namespace tolvane {
 namespace {
 
-constexpr float kTipsTime = 3, kTipsFadeTime = 1;
 const Vec3 kTipsPlace{0, 128, 0};
 
 void SetAmount(NodeRef benefit, int amount) { SetText(benefit->Need("txt"), "X " + ToText(amount)); }
@@ -31,7 +28,7 @@ void SubscribePanel::Create(NodeRef root) {
   auto_life_ = first->Need("Grid/2nd_life");
   big_bag_ = first->Need("Grid/big_bag");
   first_diamond_ = first->Need("Grid/diamond");
-  sub_item_tips_ = first->Need("Tips");
+  sub_item_tips_.Create(first->Need("Tips"));
 
   const NodeRef links = sub_panel_->Need("Details/Terms/Scroll View/Viewport/Content/goto");
   BindButton(links->Need("manuals"), [] { GoReadUser(true); });
@@ -50,7 +47,7 @@ bool SubscribePanel::OnCheckShowSubscribe() const {
 }
 
 void SubscribePanel::Open() {
-  sub_item_tips_->SetActive(false);
+  sub_item_tips_.Hide();
   FillSubscribe();
   SetSubPanel();
   OpenPopup(sub_obj_);
@@ -91,23 +88,7 @@ void SubscribePanel::SetSubPanel() {
 }
 
 void SubscribePanel::ShowTips(NodeRef button, const char* textKey) {
-  sub_item_tips_->SetParent(button, Keep::Local);
-  sub_item_tips_->SetLocalPosition(kTipsPlace);
-  SetText(sub_item_tips_->Need("txt"), Localized(textKey));
-  const Handle<UiGroup> bubble = sub_item_tips_->Need<UiGroup>();
-  Tween::KillAll(bubble);
-  bubble->alpha = 1;
-  sub_item_tips_->SetActive(true);
-  tips_time_ = kTipsTime;
-}
-
-void SubscribePanel::Tick() {
-  if (tips_time_ <= kTipsFadeTime) return;
-  tips_time_ -= Time::Delta();
-  if (tips_time_ > kTipsFadeTime) return;
-  TweenAlpha(sub_item_tips_->Need<UiGroup>(), 0, kTipsFadeTime).OnComplete([this] {
-    sub_item_tips_->SetActive(false);
-  });
+  sub_item_tips_.ShowAt(button, kTipsPlace, Localized(textKey));
 }
 
 void SubscribePanel::GoReadUser(bool isManuals) {

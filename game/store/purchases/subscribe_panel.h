@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/base.h"
+#include "game/screens/widgets/fading_tip.h"
 
 namespace tolvane {
 
@@ -13,7 +14,6 @@ class SubscribePanel {
   bool OnCheckShowSubscribe() const;
   // The player has become a member: marks what is theirs and closes.
   void RefSubPanel();
-  void Tick();
 
  private:
   void FillSubscribe();
@@ -24,9 +24,8 @@ class SubscribePanel {
 
   NodeRef sub_obj_, sub_panel_;
   NodeRef auto_life_, big_bag_, first_diamond_;
-  NodeRef sub_item_tips_;  // the bubble that explains a benefit
-  float tips_time_ = 0;    // seconds until it is gone
-  bool is_fill_ = false;   // the store's price is in
+  FadingTip sub_item_tips_;
+  bool is_fill_ = false;  // the store's price is in
 };
 
 }  // namespace tolvane

@@ -1,5 +1,7 @@
 #include "game/store/purchases/subscription.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "framework/core/time/time_helper.h"
 #include "game/core/archive/archive.h"
@@ -48,6 +50,8 @@ void Subscription::CheckOk() {
 void Subscription::Success() {
   Archive& archive = Archive::Instance();
   archive.ModDiamond(GlobalConfig::SUBSCRIPTION_FIRST_DIAMOND, false);
+  // The store may have answered before midnight, and a restart would then pay this day's gift again.
+  archive.subscribeCheckDate = std::max<std::int64_t>(archive.subscribeCheckDate, TimeHelper::NowTimeToInt());
   // At once: the store will not report this purchase again, whatever fails below.
   archive.Save();
   RewardPopup().GetSub([this] {

@@ -1,4 +1,4 @@
-#include "game/growth/widgets/fading_tip.h"
+#include "game/screens/widgets/fading_tip.h"
 
 #include "engine/ui/ui_group.h"
 #include "engine/ui/ui_tweens.h"
@@ -18,7 +18,15 @@ void FadingTip::Show(std::string text) {
   group->alpha = 1;
   SetText(root_->Need("txt"), std::move(text));
   root_->SetActive(true);
-  TweenAlpha(group, 0, kFadeSeconds).Delay(kStaySeconds).OnComplete([root = root_] { root->SetActive(false); });
+  TweenAlpha(group, 0, kFadeSeconds).Delay(kStaySeconds).OnComplete([root = root_] {
+    root->SetActive(false);
+  });
+}
+
+void FadingTip::ShowAt(NodeRef item, Vec3 offset, std::string text) {
+  root_->SetParent(item, Keep::Local);
+  root_->SetLocalPosition(offset);
+  Show(std::move(text));
 }
 
 void FadingTip::Hide() { root_->SetActive(false); }
