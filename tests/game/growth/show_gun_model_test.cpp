@@ -45,6 +45,12 @@ TEST_F(ShowcaseTest, TheSameGunComesBackTurningWithItsOneGlow) {
   // A turn and a quarter.
   Until([] { return false; }, 1.25f * ShowGunModel::kTurnSeconds);
   EXPECT_NEAR(Stand(kMachineGun)->LocalEuler().y, 90, 3);
+
+  showcase().Destroy();
+  Wait(0.1f);
+  EXPECT_EQ(Stand(kMachineGun)->ChildCount(), 1);
+  showcase().ChangeModel(kMachineGun);
+  EXPECT_EQ(Stand(kMachineGun)->ChildCount(), 2);
 }
 
 }  // namespace
