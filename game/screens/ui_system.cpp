@@ -68,6 +68,8 @@ void UISystem::Init() {
   InitUI(gmui(), UIID::GMUI);
 }
 
+void UISystem::PreInit(NodeRef uiroot) { World::Get().BootScene()->Take(*uiroot); }
+
 void UISystem::Tick() { UIMananger::instance().Tick(); }
 
 void UISystem::Open(int uiid) { UIMananger::instance().Open(uiid); }

@@ -54,6 +54,8 @@ class UISystem : public Singleton<UISystem> {
 
   // Binds every screen to its row. They tick in the order of binding.
   void Init();
+  // Keeps a UI root that came with a level's scene when that scene goes.
+  void PreInit(NodeRef uiroot);
   void Tick();
   void Open(int uiid);
 

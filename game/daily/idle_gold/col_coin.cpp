@@ -29,7 +29,7 @@ void ColCoin::OnCreate(NodeRef root) {
   triple_reward_ = UISystem::messageui().triplePanel;
   BindButton(reward_btn_, [this] { OnTriplePanel(); });
   BindButton(triple_reward_->Need("Mask"), [this] { CloseTrpPanel(); });
-  BindButton(triple_reward_->Need("bg/commonReward/norBtn"), [this] { GetCoin(EnumColType::CommonReward); });
+  BindButton(triple_reward_->Need("bg/commonReward/norBtn"), [this] { OnNorBtnClick(); });
   BindButton(triple_reward_->Need("bg/tripleReward/trpBtn"), [this] { OnTrpBtnClick(); });
   SEventSystem::Instance().Subscribe(EventID::VIDEO_AD_LOADED, this, &ColCoin::OnSetTriplePanel);
   coin_reward_.OnFlyComplete = [this] { RefCoin(); };
@@ -71,10 +71,10 @@ void ColCoin::OnTriplePanel() {
   if (steps <= 0) return;
   ShowBag(true);
   if (steps < GlobalConfig::HANG_DOUBLE_MIN * kMinuteSeconds / GlobalConfig::HANG_GOLD_INTERVAL) {
-    return GetCoin(EnumColType::CommonReward);
+    return OnNorBtnClick();
   }
   if (!AdSDK::videoAd().IsLoaded()) {
-    GetCoin(EnumColType::CommonReward);
+    OnNorBtnClick();
     return AnalyseSDK::Event(AnalyzeID::LEVEL_AD_SHOW, "1_0");
   }
   OpenPopup(triple_reward_);
@@ -95,14 +95,16 @@ void ColCoin::OnTrpBtnClick() {
   if (!AdSDK::videoAd().IsLoaded()) return;
   AnalyseSDK::Event(AnalyzeID::LEVEL_AD_IDELGOLD_CLICK, "");
   const auto onClose = [this](bool completed) {
-    if (completed) {
-      AnalyseSDK::Event(AnalyzeID::LEVEL_AD_IDELGOLD_FINISH, "");
-      return GetCoin(EnumColType::TripleReward);
-    }
-    Log::Message("播放广告失败");
-    if (!AdSDK::videoAd().IsLoaded()) CloseTrpPanel();
+    if (!completed) return NoPlayAd();
+    AnalyseSDK::Event(AnalyzeID::LEVEL_AD_IDELGOLD_FINISH, "");
+    GetCoin(EnumColType::TripleReward);
   };
   AdSDK::videoAd().Show(onClose, nullptr);
+}
+
+void ColCoin::NoPlayAd() {
+  Log::Message("播放广告失败");
+  if (!AdSDK::videoAd().IsLoaded()) CloseTrpPanel();
 }
 
 void ColCoin::CloseTrpPanel() {
@@ -111,13 +113,18 @@ void ColCoin::CloseTrpPanel() {
 }
 
 void ColCoin::GetCoin(EnumColType type) {
-  get_coin_ = Multiplied(Earnings::instance().GetGoldCoin(), type);
+  const int coins = Multiplied(Earnings::instance().GetGoldCoin(), type);
   ShowAmount();
   if (triple_reward_->IsActiveSelf()) CloseTrpPanel();
-  PlaySound(AudioID::SOUND_TURNTABLEEND01);
-  coin_reward_.Init(EnumFlyRewardType::Coin, UISystem::assetsui().ColCoin, get_coin_);
-  coin_reward_.StartToFly(kIdleGoldFlyTime);
+  PlayFlyCoinAnim(UISystem::assetsui().ColCoin, coins);
   SEventSystem::Instance().Publish(EventID::ON_TASK_GOT_GOLD);
+}
+
+void ColCoin::PlayFlyCoinAnim(NodeRef obj, int coins) {
+  get_coin_ = coins;
+  PlaySound(AudioID::SOUND_TURNTABLEEND01);
+  coin_reward_.Init(EnumFlyRewardType::Coin, obj, coins);
+  coin_reward_.StartToFly(kIdleGoldFlyTime);
 }
 
 void ColCoin::CreditCoinsInFlight() {

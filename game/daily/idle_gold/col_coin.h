@@ -18,13 +18,17 @@ class ColCoin {
   void OnTick();
   // Credits a collection now instead of when its coins arrive, for a save that may be the last.
   void CreditCoinsInFlight();
+  // Flies `coins` from `obj` to the currency bar, and credits them on arrival.
+  void PlayFlyCoinAnim(NodeRef obj, int coins);
 
  private:
   void ShowAmount();
   void ShowBag(bool isOpen);
   void OnTriplePanel();
   void OnSetTriplePanel();
+  void OnNorBtnClick() { GetCoin(EnumColType::CommonReward); }
   void OnTrpBtnClick();
+  void NoPlayAd();
   void CloseTrpPanel();
   void GetCoin(EnumColType type);
   void RefCoin();

@@ -3,19 +3,35 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/math/math.h"
+#include "framework/core/platform/platform.h"
 #include "framework/core/time/time_helper.h"
 #include "game/core/archive/archive.h"
 #include "game/core/config/global_config.h"
 
 namespace tolvane {
+namespace {
+
+constexpr int64_t kReminderSeconds = 3 * 3600;
+
+}  // namespace
 
 void Earnings::Init() {
-  const int interval = GlobalConfig::HANG_GOLD_INTERVAL;
-  const int64_t idleTime = GetDeltaTime();
-  accumulatedNum = accumulatedCoin = 0;
-  Earn(idleTime / interval);
-  cdTime = static_cast<float>(interval - idleTime % interval);
+  AccumulatedCoin();
+  SyncCountdown();
   is_init_ = true;
+}
+
+int Earnings::AccumulatedNum() {
+  return accumulatedNum = ToInt(static_cast<double>(GetDeltaTime() / GlobalConfig::HANG_GOLD_INTERVAL));
+}
+
+int Earnings::AccumulatedCoin() {
+  return accumulatedCoin = ToInt(static_cast<double>(AccumulatedNum()) * HangGold());
+}
+
+void Earnings::SyncCountdown() {
+  const int interval = GlobalConfig::HANG_GOLD_INTERVAL;
+  cdTime = static_cast<float>(interval - GetDeltaTime() % interval);
 }
 
 void Earnings::Tick() {
@@ -29,7 +45,9 @@ void Earnings::Tick() {
 void Earnings::CatchUp() {
   if (!is_init_) return;
   const int64_t missed = GetDeltaTime() / GlobalConfig::HANG_GOLD_INTERVAL - accumulatedNum;
-  if (missed > 0) Earn(missed);
+  if (missed <= 0) return;
+  Earn(missed);
+  SyncCountdown();  // or the step that was running would be paid twice
 }
 
 void Earnings::Earn(int64_t steps) {
@@ -50,6 +68,19 @@ int Earnings::GetGoldCoinNum(int baseValue) const { return Archive::Instance().G
 
 bool Earnings::EarningIsFull() const {
   return accumulatedCoin >= HangGold() * (TimeLimit() / GlobalConfig::HANG_GOLD_INTERVAL);
+}
+
+void Earnings::PushColInit() { PushReminders(isFull() ? kReminderSeconds : TimeLimit() - GetDeltaTime()); }
+
+void Earnings::RefPush(bool isFull) {
+  Log::Message("重置金币推送");
+  for (const int id : std::exchange(push_ids_, {})) Platform::instance().CancelLocalNotify(id);
+  PushReminders(isFull ? kReminderSeconds : TimeLimit());
+}
+
+void Earnings::PushReminders(int64_t firstDelay) {
+  for (const int64_t delay : {firstDelay, firstDelay + kReminderSeconds})
+    push_ids_.push_back(Platform::instance().LocalNotifyWithAppIcon(delay, "金币已满", "快来收集金币吧"));
 }
 
 int64_t Earnings::GetDeltaTime() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "framework/core/singleton.h"
 #include "game/base.h"
@@ -24,6 +25,15 @@ class Earnings : public Singleton<Earnings> {
   int HangGold() const;
   int GetGoldCoinNum(int baseValue) const;
   bool EarningIsFull() const;
+  bool isFull() const { return EarningIsFull(); }
+  // Count afresh from the clock, with every step at the player's present level.
+  int AccumulatedNum();
+  int AccumulatedCoin();
+
+  // Schedules the phone's two reminders of a full bag, for when it will be full and some hours later.
+  void PushColInit();
+  // Replaces them, after a collection or for a bag that is full.
+  void RefPush(bool isFull);
   // Seconds since the last collection, TimeLimit() at most.
   static int64_t GetDeltaTime();
   static int64_t TimeLimit();
@@ -34,8 +44,11 @@ class Earnings : public Singleton<Earnings> {
 
  private:
   void Earn(int64_t steps);
+  void SyncCountdown();
+  void PushReminders(int64_t firstDelay);
 
   bool is_init_ = false;
+  std::vector<int> push_ids_;
 };
 
 }  // namespace tolvane

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/motion/node_tweens.h"
-#include "engine/motion/timer.h"
 #include "engine/scene/define_component.h"
 #include "engine/ui/ui_tweens.h"
+#include "framework/core/resources/resource_manager.h"
 #include "game/core/archive/archive.h"
 #include "game/core/config/config_manager.h"
 #include "game/screens/home/map_theme.h"
@@ -26,6 +26,21 @@ constexpr float kTipPopScale = 1.5f;
 constexpr float kFlagDropTime = 0.3f, kFreeingTime = 0.3f;
 constexpr float kTipPopTime = 0.3f, kUnlockEffectTime = 1;
 constexpr float kArrivalWithTipTime = 1, kArrivalTime = 0.5f;
+
+struct ModelPlace {
+  Vec3 position, euler;
+  float scale;
+};
+const ModelPlace kIslandPlace{{0, 0, 0}, {-60, -180, 0}, 50}, kBossPlace{{0, -3, 0}, {90, 0, 0}, 0.7f};
+
+NodeRef PlaceModel(std::string_view folder, std::string_view name, NodeRef parent, const ModelPlace& place) {
+  const NodeRef model = ResourceManager::instance().Instantiate(folder, name, parent);
+  if (!model) return {};
+  model->SetLocalPosition(place.position);
+  model->SetLocalEuler(place.euler);
+  model->SetLocalScale(Vec3(place.scale));
+  return model;
+}
 
 int GuideLevel(EnumNoviceGuideID guide) { return Archive::Instance().GetGuideData(guide)->level; }
 
@@ -62,13 +77,25 @@ void SectionInfo::SetData(int level) {
   RefTips();
 }
 
+std::string SectionInfo::ChangeMap() const {
+  const bool isBoss = config_->LevelType == EnumLevelType::BossLevel;
+  return FormatText("{0}_{1}", isBoss ? "Hard" : "Normal", MapThemeOf(config_->SceneName).tileWord);
+}
+
+void SectionInfo::CreateModel() {
+  if (model_) model_->Destroy();
+  if (!config_) return;
+  model_ = PlaceModel("Level", ChangeMap(), click_->Parent()->Parent()->Need("modelRoot"), kIslandPlace);
+  if (model_ && config_->LevelType == EnumLevelType::BossLevel)
+    PlaceModel("Characters", config_->BossModelPath, model_, kBossPlace);
+}
+
 void SectionInfo::CreateMap() {
   const EnumLevelType type = config_->LevelType;
   const bool isBoss = type == EnumLevelType::BossLevel;
   const bool isPassed = cur_level_ < Archive::Instance().level;
-  const MapTheme theme = MapThemeOf(config_->SceneName);
 
-  const std::string picture = FormatText("{0}_{1}", isBoss ? "Hard" : "Normal", theme.tileWord);
+  const std::string picture = ChangeMap();
   SetNativeIcon(map_->Need<Image>(), kMapSprites, picture);
   SetNativeIcon(map_ison_, kMapSprites, picture + "_isOn");
   map_ison_->fill = isPassed ? 1 : 0;
@@ -83,7 +110,7 @@ void SectionInfo::CreateMap() {
   level_type_->Need("coin")->SetActive(type == EnumLevelType::RewardLevel);
   level_type_->Need("supercoin")->SetActive(type == EnumLevelType::SuperLevel);
 
-  click_->Need<Image>("check")->color = theme.frame;
+  click_->Need<Image>("check")->color = MapThemeOf(config_->SceneName).frame;
   SetText(map_->Need("level"), ToText(cur_level_));
   map_->Need("level")->SetActive(!isBoss);
 }
@@ -143,7 +170,7 @@ void SectionInfo::ShowUnlockTip(std::string_view name, std::string_view icon) {
   SetNativeIcon(cur_tips_->Need<Image>("icon"), icon.substr(0, slash), icon.substr(slash + 1));
 }
 
-void SectionInfo::PassAnim(std::function<void()> OnComplete, float waiting) {
+Timer SectionInfo::PassAnim(std::function<void()> OnComplete, float waiting) {
   level_type_->SetActive(false);
   HideTips();
   click_->SetActive(false);
@@ -155,14 +182,14 @@ void SectionInfo::PassAnim(std::function<void()> OnComplete, float waiting) {
     PlaySound(AudioID::SOUND_FLAG01);
     TweenFill(overlay, 1, kFreeingTime);
   });
-  Timer::After(waiting, std::move(OnComplete)).OwnedBy(map_);
+  return Timer::After(waiting, std::move(OnComplete)).OwnedBy(map_);
 }
 
-void SectionInfo::GotoAnim(std::function<void()> OnComplete) {
+Timer SectionInfo::GotoAnim(std::function<void()> OnComplete) {
   click_->SetActive(true);
   const NodeRef tip = std::exchange(cur_tips_, {});
-  Timer::After(tip ? kArrivalWithTipTime : kArrivalTime, std::move(OnComplete)).OwnedBy(map_);
-  if (!tip) return;
+  const Timer end = Timer::After(tip ? kArrivalWithTipTime : kArrivalTime, std::move(OnComplete)).OwnedBy(map_);
+  if (!tip) return end;
   tip->SetActive(true);
   tip->SetLocalScale(Vec3(1));
   TweenScale(tip, Vec3(kTipPopScale), kTipPopTime).OnComplete([tip, self = Handle(this)] {
@@ -171,6 +198,7 @@ void SectionInfo::GotoAnim(std::function<void()> OnComplete) {
     PlaySound(AudioID::SOUND_UNLOCK01);
     UIEffect::instance().Show(self->tips_->Need("effect"), "eff_ui_jiesuo_ico", kUnlockEffectTime);
   });
+  return end;
 }
 
 }  // namespace tolvane

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/motion/timer.h"
 #include "engine/scene/component.h"
 #include "game/base.h"
 
@@ -25,11 +26,15 @@ class SectionInfo final : public Component {
   // A number that is no main level is drawn as "???".
   void SetData(int level);
   // Drops the flag. `OnComplete` runs after `waiting` seconds, wherever the flag is by then.
-  void PassAnim(std::function<void()> OnComplete, float waiting);
+  Timer PassAnim(std::function<void()> OnComplete, float waiting);
   // Makes this the slot to tap, and pops its tip.
-  void GotoAnim(std::function<void()> OnComplete);
+  Timer GotoAnim(std::function<void()> OnComplete);
+  // For a map in 3D: puts the island's model, and its boss, under the "modelRoot" beside the slot.
+  void CreateModel();
 
  private:
+  // The name of the island's picture or model.
+  std::string ChangeMap() const;
   void CreateMap();
   void CreateUnKnownMap();
   void OnResetState();
@@ -40,7 +45,7 @@ class SectionInfo final : public Component {
 
   int cur_level_ = 0;
   const LevelConfig* config_ = nullptr;  // null for "???"
-  NodeRef click_, map_, flag_, shadow_, level_type_, tips_;
+  NodeRef click_, map_, flag_, shadow_, level_type_, tips_, model_;
   Handle<Image> map_ison_;
   NodeRef cur_tips_;  // the one to pop when the slot becomes current
 };

@@ -96,7 +96,7 @@ void SectionPanel::EnterPassAnim(std::function<void()> isComplete) {
   on_pass_complete_ = std::move(isComplete);
   is_pass_anim_ = PlayerLevel() > kChapterLevels && SlotIndex(PlayerLevel()) == 0;
   if (is_pass_anim_) return PassSection();
-  GetLevelObj(PlayerLevel() - 1)->PassAnim([this] { ContinueAnim(); }, kLevelPassTime);
+  pass_step_ = GetLevelObj(PlayerLevel() - 1)->PassAnim([this] { ContinueAnim(); }, kLevelPassTime);
 }
 
 void SectionPanel::PassSection() {
@@ -106,15 +106,21 @@ void SectionPanel::PassSection() {
   boss_level_->SetData(PlayerLevel() - 1);
   map_anim_->Play("PassLevel");
   PlaySound(AudioID::SOUND_CHAPTERWIN01);
-  boss_level_->PassAnim([this] { ContinueAnim(); }, kChapterPassTime);
+  pass_step_ = boss_level_->PassAnim([this] { ContinueAnim(); }, kChapterPassTime);
 }
 
 void SectionPanel::ContinueAnim() {
   if (!std::exchange(is_pass_anim_, false)) CenterOnCurLevel(false);
   if (!on_pass_complete_) return;
-  Timer::After(kScrollTime, [this, done = std::exchange(on_pass_complete_, {})] {
-    GetLevelObj(PlayerLevel())->GotoAnim(done);
+  pass_step_ = Timer::After(kScrollTime, [this, done = std::exchange(on_pass_complete_, {})] {
+    pass_step_ = GetLevelObj(PlayerLevel())->GotoAnim(done);
   }).OwnedBy(root_);
+}
+
+void SectionPanel::StopPassAnim() {
+  pass_step_.Cancel();
+  on_pass_complete_ = {};
+  is_pass_anim_ = false;
 }
 
 void SectionPanel::EnterGame() {

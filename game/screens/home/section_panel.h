@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/handle.h"
+#include "engine/motion/timer.h"
 #include "framework/core/singleton.h"
 #include "game/base.h"
 
@@ -27,6 +28,8 @@ class SectionPanel : public Singleton<SectionPanel> {
   void MoveAnim(bool isMoment);
   // Plants the flag on the level just passed, moves on to the next and shows what that unlocks.
   void EnterPassAnim(std::function<void()> isComplete);
+  // Ends it where it is, without the callback.
+  void StopPassAnim();
   void EnterGame();
   // Undoes whatever the map's clips have left.
   void ResetScale();
@@ -47,6 +50,7 @@ class SectionPanel : public Singleton<SectionPanel> {
   bool is_pass_anim_ = false;
   bool first_enter_ = true;
   std::function<void()> on_pass_complete_;
+  Timer pass_step_;  // the wait that the pass animation is in
   NodeRef root_, bg_root_, target_item_;
   Handle<ClipPlayer> map_anim_;
   Handle<CenterOnItem> centeron_item_;

@@ -64,7 +64,7 @@ void StartUI::OnCreate() {
   coin.OnCreate(ui_obj_->Need("RewardBtn"));
   branch_level_panel_.Create(ui_obj_->Need("BranchLevelPanel"));
   SectionPanel::instance().Create(ui_obj_->Need("LevelsMap"));
-  SEventSystem::Instance().Subscribe(EventID::REF_STARTUI, &menu_, &HomeMenu::CheckTips);
+  SEventSystem::Instance().Subscribe(EventID::REF_STARTUI, this, &StartUI::OnRefStartUI);
   curlevel = Archive::Instance().level;
   LevelInit();
 }
@@ -85,10 +85,12 @@ void StartUI::OnOpen() {
   branch_level_panel_.OnOpen();
 }
 
+void StartUI::OnGMRefMainUI() { LevelInit(); }
+
 void StartUI::CheckPass() {
   const int level = Archive::Instance().level;
-  is_pass_ = std::exchange(curlevel, level) < level;
-  if (is_pass_) {
+  if (std::exchange(curlevel, level) < level) {
+    is_pass_ = true;
     mask_anim_->SetActive(true);
     SectionPanel::instance().EnterPassAnim([this] { OnPassAnimComplete(); });
   } else {
@@ -96,10 +98,13 @@ void StartUI::CheckPass() {
   }
 }
 
+// If the player leaves during the animation, this waits for the next opening: its popups must not come up
+// over another page or a battle.
 void StartUI::OnPassAnimComplete() {
+  const bool isPass = std::exchange(is_pass_, false);
   mask_anim_->SetActive(false);
-  TaskManager::instance().RefreshTaskData(is_pass_);
-  UISystem::messageui().CheckShowPanel(is_pass_);
+  TaskManager::instance().RefreshTaskData(isPass);
+  UISystem::messageui().CheckShowPanel(isPass);
   BranchLevelManager::instance().UnlockBranchLevel();
 }
 
@@ -117,6 +122,8 @@ void StartUI::OnTick() {
   coin.OnTick();
   branch_level_panel_.OnTick();
 }
+
+void StartUI::OnClose() { SectionPanel::instance().StopPassAnim(); }
 
 void StartUI::OnHide() { SectionPanel::instance().ResetScale(); }
 

@@ -13,6 +13,11 @@ namespace tolvane {
 // the touch pad, which starts the battle.
 class StartUI : public UIBase {
  public:
+  // Redo single steps of the opening, for a screen that is already open.
+  void OnRefStartUI() { menu_.CheckTips(); }
+  void OnRefreshBranchLevelPanel() { branch_level_panel_.OnOpen(); }
+  void OnGMRefMainUI();
+
   ColCoin coin;
   int curlevel = 0;  // the player's level when the screen last opened
 
@@ -21,6 +26,7 @@ class StartUI : public UIBase {
   void OnOpen() override;
   void OnOpenComplete() override;
   void OnTick() override;
+  void OnClose() override;
   void OnHide() override;
 
   void CheckPass();
@@ -32,7 +38,7 @@ class StartUI : public UIBase {
   NodeRef mask_anim_;  // blocks touches during the map's pass animation
   NodeRef sign_in_btn_;
   bool is_init_ = false;  // the first opening has completed
-  bool is_pass_ = false;  // a level was passed before this opening
+  bool is_pass_ = false;  // a level was passed, and its tasks and offers are still to come
 };
 
 }  // namespace tolvane

@@ -1,5 +1,6 @@
 // What the hub shows by itself. The popups that it owns are in messagr_ui_popups.cpp.
 
+#include "game/core/cameras/ui_camera.h"
 #include "game/screens/root/messagr_ui.h"
 
 #include "engine/core/log.h"
@@ -19,7 +20,7 @@ namespace {
 const Vec3 kTipStart{0, 0, -3000};
 constexpr float kTipEndHeight = 200;
 constexpr float kTipSeconds = 0.8f;
-constexpr float kCoverFadeSeconds = 0.8f;
+constexpr float kCoverFadeSeconds = 0.8f, kCoverFlashSeconds = 1;
 
 }  // namespace
 
@@ -68,17 +69,32 @@ void MessagrUI::GoEvaluation(bool isGo) {
 }
 
 void MessagrUI::OnOpenLoading() {
-  // The fade of the last cover would take this one away while its level is still loading.
-  cover_fade_.Kill();
-  load_img_->alpha = 1;
-  OpenPopup(&load_img_->node());
+  UICamera::instance().OpenUI();
+  ShowCover();
 }
 
 void MessagrUI::OnCloseLoading() {
+  FadeCover(kCoverFadeSeconds, [] { UICamera::instance().CloseUI(); });
+}
+
+void MessagrUI::LoadingAnim() {
+  ShowCover();
+  FadeCover(kCoverFlashSeconds);
+}
+
+void MessagrUI::ShowCover() {
+  // The fade of the last cover would take this one away while its level is still loading.
   cover_fade_.Kill();
-  cover_fade_ = TweenAlpha(load_img_, 0, kCoverFadeSeconds).WithEase(Ease::InQuart).OnComplete([this] {
-    ClosePopup(&load_img_->node());
-    load_img_->alpha = 1;
+  load_img_->alpha = 1;
+  load_img_->node().SetActive(true);
+}
+
+void MessagrUI::FadeCover(float seconds, std::function<void()> onGone) {
+  cover_fade_.Kill();
+  cover_fade_ = TweenAlpha(load_img_, 0, seconds).WithEase(Ease::InQuart).OnComplete([cover = load_img_, onGone] {
+    cover->node().SetActive(false);
+    cover->alpha = 1;
+    if (onGone) onGone();
   });
 }
 

@@ -58,6 +58,8 @@ class MessagrUI : public UIBase {
   // The offers that follow a level, of which the first that opens keeps the others back.
   void CheckShowPanel(bool isPass);
   void GuideEvaluation();
+  // Flashes the loading cover, which fades at once.
+  void LoadingAnim();
   // Hides every popup but the talent trial and those of branch levels.
   void AllClose();
   // A copy of a template, stretched over `parent`.
@@ -78,6 +80,8 @@ class MessagrUI : public UIBase {
   void GoEvaluation(bool isGo);
   void OnOpenLoading();
   void OnCloseLoading();
+  void ShowCover();
+  void FadeCover(float seconds, std::function<void()> onGone = {});
 
   std::unique_ptr<Popups> popups_;
   NodeRef option_panel_, tips_panel_, evaluation_obj_;
