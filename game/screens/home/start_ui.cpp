@@ -91,7 +91,7 @@ void StartUI::CheckPass() {
   const int level = Archive::Instance().level;
   if (std::exchange(curlevel, level) < level) {
     is_pass_ = true;
-    mask_anim_->SetActive(true);
+    BlockTouches(true);
     SectionPanel::instance().EnterPassAnim([this] { OnPassAnimComplete(); });
   } else {
     OnPassAnimComplete();
@@ -102,10 +102,15 @@ void StartUI::CheckPass() {
 // over another page or a battle.
 void StartUI::OnPassAnimComplete() {
   const bool isPass = std::exchange(is_pass_, false);
-  mask_anim_->SetActive(false);
+  BlockTouches(false);
   TaskManager::instance().RefreshTaskData(isPass);
   UISystem::messageui().CheckShowPanel(isPass);
   BranchLevelManager::instance().UnlockBranchLevel();
+}
+
+void StartUI::BlockTouches(bool isBlocked) {
+  mask_anim_->SetActive(isBlocked);
+  ui_obj_->Need("Prompt")->SetActive(!isBlocked);
 }
 
 void StartUI::CheckSignIn() {

@@ -31,6 +31,7 @@ class StartUI : public UIBase {
 
   void CheckPass();
   void OnPassAnimComplete();
+  void BlockTouches(bool isBlocked);
   void CheckSignIn();
 
   HomeMenu menu_;
