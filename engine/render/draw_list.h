@@ -60,7 +60,7 @@ struct DrawList {
   DrawStats Stats() const;
 
   int width = 0, height = 0;  // real pixels
-  // A large sprite may be blurred in the first frames that show it, rather than make them late.
+  // Rather than be late, a frame may show a new large sprite blurred, and a new scene without its shadows.
   bool allowsDrafts = false;
   std::vector<DrawPass> passes;
   std::vector<PaintedVertex> vertices;

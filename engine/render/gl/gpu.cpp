@@ -68,6 +68,11 @@ const RenderTarget& Gpu::Draw(const DrawList& list, const QualityLevel& quality)
   const auto sunlit = std::find_if(passes.begin(), passes.end(),
                                    [](const DrawPass& pass) { return pass.clear == Clear::Sky; });
   has_shadows_ = quality.hasShadows && !list.casters.empty() && sunlit->lighting.shadows > 0;
+  // The frame that brings in a new scene has enough to do, so its shadows follow in the next.
+  const bool awaitsShadows = has_shadows_ && list.allowsDrafts && !shadows_are_due_ &&
+                             !shadow_map_.IsOf(list.casters, sunlit->lighting);
+  shadows_are_due_ = awaitsShadows;
+  has_shadows_ &= !awaitsShadows;
   if (has_shadows_) shadow_map_.Update(list.casters, sunlit->lighting, shaders_, resources_);
 
   // Only meshes have hard edges, so the passes after the last of them are spared the multisampling.
@@ -95,7 +100,14 @@ void Gpu::DrawPassTo(const DrawPass& pass) {
   glDepthMask(GL_TRUE);
   glClearColor(pass.background.r, pass.background.g, pass.background.b, 1);
   glClear((needsDepth ? GL_DEPTH_BUFFER_BIT : 0) | (pass.clear == Clear::Color ? GL_COLOR_BUFFER_BIT : 0));
-  for (const DrawCall& call : pass.solid) DrawMesh(pass, call);
+  // A software rasteriser fills in the scenery on its other threads while this one transforms the crowd.
+  for (const DrawCall& call : pass.solid) {
+    if (call.takesShadows) DrawMesh(pass, call);
+  }
+  if (pass.clear == Clear::Sky) glFlush();
+  for (const DrawCall& call : pass.solid) {
+    if (!call.takesShadows) DrawMesh(pass, call);
+  }
   if (pass.clear == Clear::Sky) DrawSky(pass);
   for (const DrawCall& call : pass.ordered) call.mesh ? DrawMesh(pass, call) : DrawPainted(pass, call);
 }

@@ -29,6 +29,7 @@ class Gpu {
   ShadowMap shadow_map_;
   RenderTarget smoothed_, picture_;
   GLint most_samples_ = 0;
+  bool shadows_are_due_ = false;
 
   // Of the frame being drawn
   const DrawList* list_ = nullptr;

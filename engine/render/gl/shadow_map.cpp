@@ -37,12 +37,15 @@ void ShadowMap::Create() {
   glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture_, 0);
 }
 
+bool ShadowMap::IsOf(const std::vector<ShadowCaster>& casters, const Lighting& lighting) const {
+  return casters == casters_ && SunsView(lighting) == world_to_clip_;
+}
+
 void ShadowMap::Update(const std::vector<ShadowCaster>& casters, const Lighting& lighting, Shaders& shaders,
                        Resources& resources) {
-  const Mat4 view = SunsView(lighting);
-  if (casters == casters_ && view == world_to_clip_) return;
+  if (IsOf(casters, lighting)) return;
   casters_ = casters;
-  world_to_clip_ = view;
+  world_to_clip_ = SunsView(lighting);
   if (!texture_) Create();
 
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);

@@ -10,6 +10,7 @@ namespace engine {
 // The scenery as the sun sees it. Scenery stands still, so this is drawn once for a scene, not each frame.
 class ShadowMap {
  public:
+  bool IsOf(const std::vector<ShadowCaster>& casters, const Lighting& lighting) const;
   // Redraws it if the scenery or the sun has changed; the caller binds its own target afterwards.
   void Update(const std::vector<ShadowCaster>& casters, const Lighting& lighting, Shaders& shaders,
               Resources& resources);
