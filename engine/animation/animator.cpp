@@ -48,11 +48,6 @@ void Animator::SetFloat(std::string_view name, float value) {
   if (index != AnimationSet::kNone) values_[index] = value;
 }
 
-float Animator::GetFloat(std::string_view name) const {
-  const int index = values_.empty() ? AnimationSet::kNone : clips->FindParameter(name);
-  return index == AnimationSet::kNone ? 0 : values_[index];
-}
-
 bool Animator::Play(std::string_view clip, float fadeSeconds) {
   const int index = IndexOf(clip);
   if (index == AnimationSet::kNone) return false;

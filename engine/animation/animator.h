@@ -20,9 +20,6 @@ class Animator : public ClipDriver {
   void SetBool(std::string_view name, bool value) { SetFloat(name, value); }
   void SetInt(std::string_view name, int value) { SetFloat(name, static_cast<float>(value)); }
   void SetFloat(std::string_view name, float value);
-  // The value of a parameter of any kind; 0 when there is none.
-  float GetFloat(std::string_view name) const;
-  bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
 
   // Goes to a clip regardless of the rules, which apply again from there. False when there is none.
   bool Play(std::string_view clip, float fadeSeconds = 0);

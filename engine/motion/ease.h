@@ -12,14 +12,11 @@ enum class Ease {
   InQuart,
   OutQuart,
   InOutSine,
-  InBack,
-  OutBack,
-  OutElastic,
-  OutBounce
+  OutBack
 };
-ENUM_NAMES(Ease, "linear in out in-out in-quart out-quart sine in-back out-back elastic bounce")
+ENUM_NAMES(Ease, "linear in out in-out in-quart out-quart sine out-back")
 
-// Maps 0..1 onto a curve from 0 to 1; the back and elastic curves overshoot on the way.
+// Maps 0..1 onto a curve from 0 to 1; the back curve overshoots on the way.
 float Eased(Ease ease, float t);
 
 }  // namespace engine

@@ -26,13 +26,6 @@ Tween Straight(NodeRef node, Channel channel, const Vec3& end, float seconds) {
       seconds);
 }
 
-Tween Curved(NodeRef node, Channel channel, std::vector<Vec3> points, float seconds) {
-  return Tween::Run(node, seconds, [=]() mutable -> Tween::Apply {
-    points.insert(points.begin(), channel.get(*node));
-    return [=, curve = Curve(points)](float t) { (*node.*channel.set)(curve.PointAt(t)); };
-  });
-}
-
 }  // namespace
 
 Tween TweenPosition(NodeRef node, const Vec3& end, float seconds) {
@@ -51,12 +44,11 @@ Tween TweenLocalSpin(NodeRef node, const Vec3& endDegrees, float seconds) {
   return Straight(node, kLocalEuler, endDegrees, seconds);
 }
 
-Tween TweenPath(NodeRef node, std::vector<Vec3> worldPoints, float seconds) {
-  return Curved(node, kPosition, std::move(worldPoints), seconds);
-}
-
 Tween TweenLocalPath(NodeRef node, std::vector<Vec3> localPoints, float seconds) {
-  return Curved(node, kLocalPosition, std::move(localPoints), seconds);
+  return Tween::Run(node, seconds, [=]() mutable -> Tween::Apply {
+    localPoints.insert(localPoints.begin(), node->LocalPosition());
+    return [node, curve = Curve(localPoints)](float t) { node->SetLocalPosition(curve.PointAt(t)); };
+  });
 }
 
 Tween TweenLocalY(NodeRef node, float end, float seconds) {

@@ -16,7 +16,6 @@ Tween TweenLocalOffset(NodeRef node, const Vec3& offset, float seconds, bool sna
 // Hops `jumps` times, each `height` above the straight line.
 Tween TweenLocalJump(NodeRef node, const Vec3& end, float height, int jumps, float seconds);
 // A Catmull-Rom curve from where the node is through the points, at an even pace along its length.
-Tween TweenPath(NodeRef node, std::vector<Vec3> worldPoints, float seconds);
 Tween TweenLocalPath(NodeRef node, std::vector<Vec3> localPoints, float seconds);
 
 Tween TweenScale(NodeRef node, const Vec3& end, float seconds);

@@ -42,7 +42,6 @@ class Ragdoll final : public Component {
   bool IsPhysicsActive() const { return applied_mode_ == RagdollMode::Physics; }
   // A limp body falls and stays down. Once it is no longer limp it comes to rest and gets up.
   void SetLimp(bool limp);
-  bool IsLimp() const { return is_limp_; }
   // Whether it costs solver time just now.
   bool IsSimulated() const { return simulation_ != nullptr; }
 

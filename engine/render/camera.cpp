@@ -16,14 +16,6 @@ const Vec2 kHalfScreen(kScreenWidth / 2.0f, kScreenHeight / 2.0f);
 DEFINE_COMPONENT(Camera, Component, depth, layers, clear, background, fieldOfView, isOrthographic,
                  orthographicSize, nearPlane, farPlane);
 
-Handle<Camera> Camera::Main() {
-  const std::vector<Camera*> cameras = Renderer::Get().CamerasByDepth();
-  for (Camera* camera : cameras) {
-    if (camera->node().tag == "MainCamera") return camera;
-  }
-  return cameras.empty() ? nullptr : cameras.front();
-}
-
 void Camera::OnEnabled() { Renderer::Get().cameras_.Add(this); }
 
 Vec2 Camera::HalfSizeAt(float distance) const {

@@ -18,9 +18,6 @@ class Camera final : public Component {
   COMPONENT(Camera)
 
  public:
-  // The running camera tagged "MainCamera", or else the one of least depth; none if no camera runs.
-  static Handle<Camera> Main();
-
   // It starts on the near plane.
   Ray RayThrough(Vec2 screenPoint) const;
   // z is the distance ahead of the camera, negative behind it.

@@ -30,7 +30,7 @@ int CountCharacters(std::string_view text) {
 
 }  // namespace
 
-DEFINE_COMPONENT(InputField, Control, value_, onChanged, onEndEdit, maxLength, label_, placeholder_, caret_);
+DEFINE_COMPONENT(InputField, Control, value_, onChanged, maxLength, label_, placeholder_, caret_);
 
 InputField::InputField() { dips = false; }
 
@@ -66,9 +66,8 @@ void InputField::OnUpdateSelected() {
 }
 
 void InputField::OnDeselect() {
-  if (!std::exchange(is_editing_, false)) return;
+  is_editing_ = false;
   Show();
-  onEndEdit.Raise(std::string(value_));
 }
 
 void InputField::Edit(const InputEvent& event) {

@@ -22,7 +22,7 @@ class InputField final : public Control, public SelectionListener {
   // Raises onChanged when it changes the value.
   void SetValue(std::string value);
 
-  Signal<const std::string&> onChanged, onEndEdit;
+  Signal<const std::string&> onChanged;
   // In characters; it bounds typing only.
   int maxLength = 32;
 

@@ -26,7 +26,6 @@ class PointerDispatcher : public Service<PointerDispatcher> {
   // Whether the finger is on something that catches touches; also in the frame in which it lifts.
   bool IsOverUi(int finger) const;
 
-  NodeRef Selected() const { return selected_; }
   void Select(NodeRef node);
 
  private:

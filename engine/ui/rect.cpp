@@ -83,13 +83,6 @@ void Rect::FillParent() {
   SetOffsets({}, {});
 }
 
-std::array<Vec3, 4> Rect::WorldCorners() {
-  Layout::RunAbove(*this);
-  const Area box = Box();
-  const auto corner = [&](float x, float y) { return node().ToWorld(Vec3(box.At({x, y}), 0)); };
-  return {corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)};
-}
-
 Area Rect::ScreenArea() {
   Layout::RunAbove(*this);
   return ScreenSpace::Around(node()).BoundsOf(node(), Box());

@@ -43,8 +43,6 @@ class Rect final : public Component {
 
   // In the node's own space, as last laid out.
   Area Box() const { return BoxIn(ParentBox()); }
-  // Bottom left, top left, top right, bottom right.
-  std::array<Vec3, 4> WorldCorners();
   // The upright box around it on the virtual screen. For rectangles on a screen canvas.
   Area ScreenArea();
   // Where a point of the virtual screen lies in the node's own space.

@@ -19,8 +19,6 @@ ScreenSpace ScreenSpace::Around(const Node& node) {
 
 Vec2 ScreenSpace::FromWorld(const Vec3& worldPoint) const { return from_world_ * Vec4(worldPoint, 1); }
 
-Vec3 ScreenSpace::ToWorld(Vec2 screenPoint) const { return glm::inverse(from_world_) * Vec4(screenPoint, 0, 1); }
-
 std::optional<Vec2> ScreenSpace::ToLocal(const Node& node, Vec2 screenPoint) const {
   const Mat4 toScreen = from_world_ * node.WorldMatrix();
   const glm::mat2 axes{Vec2(toScreen[0]), Vec2(toScreen[1])};

@@ -16,7 +16,6 @@ class ScreenSpace {
   static ScreenSpace Around(const Node& node);
 
   Vec2 FromWorld(const Vec3& worldPoint) const;
-  Vec3 ToWorld(Vec2 screenPoint) const;
   // None for a node that has been scaled to nothing or turned edge-on.
   std::optional<Vec2> ToLocal(const Node& node, Vec2 screenPoint) const;
   // The upright screen box around a box in the node's own space.

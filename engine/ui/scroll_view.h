@@ -28,7 +28,6 @@ class ScrollView final : public Component, public DragListener, public HoverList
   // These clamp and stop any glide. They count children added in this very frame.
   void SetScroll(Vec2 scroll);
   void SetScrollX(float scroll) { ScrollAxis(0, scroll); }
-  void SetScrollY(float scroll) { ScrollAxis(1, scroll); }
 
   // A finger that lands on a gliding list stops it.
   void OnPointerEnter(const Pointer&) override { velocity_ = {}; }

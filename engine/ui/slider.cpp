@@ -18,7 +18,7 @@ void Span(Rect& rect, int axis, float from, float to) {
 
 }  // namespace
 
-DEFINE_COMPONENT(Slider, Control, value_, min_, max_, onChanged, wholeNumbers, vertical, fill, knob);
+DEFINE_COMPONENT(Slider, Control, value_, min_, max_, onChanged, vertical, fill, knob);
 DEFINE_COMPONENT(Scrollbar, Slider, knobSize);
 
 Slider::Slider() { dips = dims = false; }
@@ -29,7 +29,6 @@ void Slider::OnCreated() {
 }
 
 void Slider::SetValue(float value) {
-  if (wholeNumbers) value = std::round(value);
   // Written so that NaN becomes the minimum.
   value = value > min_ ? std::min(value, max_) : min_;
   const bool changes = std::exchange(value_, value) != value;

@@ -18,14 +18,12 @@ class Slider : public Control, public DragListener {
   float Value() const { return value_; }
   // Clamps, and raises onChanged when that changes the value.
   void SetValue(float value);
-  float Min() const { return min_; }
   float Max() const { return max_; }
   void SetRange(float min, float max);
   // The value as a share of the range, from 0 to 1.
   float Share() const;
 
   Signal<float> onChanged;
-  bool wholeNumbers = false;
   // From the bottom up instead of from left to right.
   bool vertical = false;
   // Either may be none. A fill with a filled Image has that filled instead of being stretched.

@@ -33,8 +33,6 @@ class Text final : public Graphic {
   Vec2 PreferredSize(float width = 0);
   // As it is set in its rectangle now.
   Vec2 ShownSize() { return Block().extent; }
-  float ShownFontSize() { return Block().size; }
-  int LineCount() { return Block().lineCount; }
   // It does not fit even at `minSize`.
   bool Overflows() { return Block().overflows; }
   bool LacksGlyph() { return Block().lacksGlyph; }

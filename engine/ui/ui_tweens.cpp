@@ -27,10 +27,6 @@ Tween TweenAlpha(Handle<UiGroup> group, float end, float seconds) {
   return TweenField(group, &UiGroup::alpha, end, seconds);
 }
 
-Tween TweenColor(Handle<Graphic> graphic, const Color& end, float seconds) {
-  return TweenField(graphic, &Graphic::color, end, seconds);
-}
-
 Tween TweenFill(Handle<Image> image, float end, float seconds) {
   return TweenField(image, &Image::fill, end, seconds);
 }
@@ -38,11 +34,6 @@ Tween TweenFill(Handle<Image> image, float end, float seconds) {
 Tween TweenValue(Handle<Slider> slider, float end, float seconds) {
   return Tween::To(
       slider, [=] { return slider->Value(); }, [=](float value) { slider->SetValue(value); }, end, seconds);
-}
-
-Tween TweenPos(Handle<Rect> rect, Vec2 end, float seconds) {
-  return Tween::To(
-      rect, [=] { return rect->Pos(); }, [=](Vec2 pos) { rect->SetPos(pos); }, end, seconds);
 }
 
 }  // namespace engine

@@ -58,7 +58,6 @@ TEST_F(LayoutTest, ScreenPointsConvertThroughAMovedCanvasAndATurnedNode) {
   canvas->SetPosition({7, 8, 9});
   canvas->SetLocalScale(Vec3(0.01f));
   EXPECT_LT(glm::distance(At<Rect>("A")->ScreenToLocal(middle + Vec2(0, 60)), Vec2(30, 0)), 0.01f);
-  EXPECT_LT(glm::distance(At<Rect>("A")->WorldCorners()[1], Vec3(6.6f, 7, 9)), 0.001f);
 }
 
 TEST_F(LayoutTest, AGridClosesUpRoundHiddenItemsAndFreezesWhenDisabled) {

@@ -116,8 +116,6 @@ TEST_F(WidgetsTest, ADropdownListsItsOptionsOverEverythingUntilOneIsChosen) {
 TEST_F(WidgetsTest, AnInputFieldEditsWholeCharactersWhileSelected) {
   const Handle<InputField> field = At<InputField>("Options/Name");
   field->maxLength = 4;
-  std::string entered;
-  field->onEndEdit.Add([&](const std::string& value) { entered += value; });
   Input& input = Input::Get();
   Tap("Options/Name");
   input.Type("12关卡5");
@@ -125,7 +123,6 @@ TEST_F(WidgetsTest, AnInputFieldEditsWholeCharactersWhileSelected) {
   input.PressKey(Key::Enter);
   input.Type("x");
   Step();
-  EXPECT_EQ(entered, "12关");
   EXPECT_EQ(At<Text>("Options/Name/Text")->text, "12关");
 }
 
@@ -162,7 +159,7 @@ TEST_F(WidgetsTest, ScrollingFromCodeIsClampedAndCountsNewRows) {
   canvas->SetActive(false);
   Node& content = list->content->node();
   const NodeRef row = content.Child(0)->Clone(&content);
-  list->SetScrollY(-2);
+  list->SetScroll({0, -2});
   EXPECT_NEAR(row->Get<Rect>()->ScreenArea().min.y, AreaOf("List").min.y + 16, 0.01);
 }
 
