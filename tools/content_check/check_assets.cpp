@@ -1,3 +1,4 @@
+#include "engine/audio/audio_clip.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
@@ -89,6 +90,15 @@ void CheckScreenAssets(Problems& problems) {
   }
 }
 
+void CheckRecordings(Problems& problems) {
+  for (const AudioConfig& sound : Tables::audio_config.GetDatas()) {
+    const RowCheck check(problems, "AudioConfig", sound);
+    const std::string path = sound.ABName + '/' + sound.Prefab;
+    check.Require(AudioClip::Load(path) != nullptr, "no sound {0}", path);
+    for (const int id : sound.ExclusiveGroups) check.Follow("ExclusiveGroups", Tables::audio_config, id);
+  }
+}
+
 }  // namespace
 
 Problems CheckTableAssets() {
@@ -97,6 +107,8 @@ Problems CheckTableAssets() {
   CheckBattleAssets(problems);
   CheckGrowthAssets(problems);
   CheckScreenAssets(problems);
+  CheckRecordings(problems);
+  CheckModels(problems);
   return problems;
 }
 

@@ -50,18 +50,6 @@ std::vector<const MonsterBornConfig*> GroupsOf(const LevelConfig& level) {
   return FindGroups(ids);
 }
 
-std::vector<const MonsterConfig*> MonstersOf(const LevelConfig& level) {
-  std::vector<const MonsterConfig*> monsters;
-  for (const MonsterBornConfig* group : GroupsOf(level)) {
-    if (group->TargetType != kMonsterTarget) continue;
-    for (const int id : group->Monsters) {
-      const MonsterConfig* monster = Tables::monster_config.Find(id);
-      if (monster && std::ranges::count(monsters, monster) == 0) monsters.push_back(monster);
-    }
-  }
-  return monsters;
-}
-
 void CheckGroup(const RowCheck& check, const MonsterBornConfig& group) {
   check.Require(!group.Monsters.empty() && !group.Coordinates.empty(), "places nothing");
   if (group.TargetType != kMonsterTarget) {
@@ -149,6 +137,18 @@ void CheckBranchLevel(const RowCheck& check, const BranchLevelConfig& branch) {
 }
 
 }  // namespace
+
+std::vector<const MonsterConfig*> MonstersOf(const LevelConfig& level) {
+  std::vector<const MonsterConfig*> monsters;
+  for (const MonsterBornConfig* group : GroupsOf(level)) {
+    if (group->TargetType != kMonsterTarget) continue;
+    for (const int id : group->Monsters) {
+      const MonsterConfig* monster = Tables::monster_config.Find(id);
+      if (monster && std::ranges::count(monsters, monster) == 0) monsters.push_back(monster);
+    }
+  }
+  return monsters;
+}
 
 void CheckLevels(Problems& problems) {
   for (int id = 1; id <= Tables::MaxLevel; ++id) {

@@ -1,5 +1,3 @@
-#include <map>
-
 #include "engine/ui/text/font.h"
 #include "engine/ui/text/utf8.h"
 #include "framework/core/config/config_loader.h"
@@ -11,7 +9,6 @@ namespace tolvane {
 namespace {
 
 using Tables = ConfigManager;
-using Texts = std::map<std::string, std::string>;
 
 void CheckGlyphs(const RowCheck& check, const Font& font, std::string_view text) {
   while (!text.empty()) {
@@ -66,6 +63,13 @@ void CheckKeys(Problems& problems, const Texts& texts, std::string_view name, co
 }
 
 }  // namespace
+
+Texts FirstLanguageTexts() {
+  ConfigParser<LanguageConfig> table;
+  ConfigLoader::LoadConfig(table, "LanguageConfig");
+  Problems reportedByCheckTexts;
+  return table.GetDatas().empty() ? Texts() : LoadTexts(reportedByCheckTexts, table.GetDatas().front());
+}
 
 void CheckTexts(Problems& problems) {
   ConfigParser<LanguageConfig> table;

@@ -16,7 +16,12 @@ void LoadTables();
 // for granted hold; all languages have the same keys, and a glyph for every character.
 Problems CheckTables();
 
-// Every model, effect, layout, scene and icon that a table names exists.
+// Every model, effect, layout, scene, icon and recording that a table names exists, with the attach points,
+// effects and fly paths that the tables ask of it.
 Problems CheckTableAssets();
+
+// Every text key, sound and effect that a template or its clips name exists. These problems begin with the
+// template's file.
+Problems CheckTemplates();
 
 }  // namespace tolvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -42,5 +43,13 @@ void CheckMonsters(Problems& problems);
 void CheckGrowth(Problems& problems);
 void CheckDailyRewards(Problems& problems);
 void CheckTexts(Problems& problems);
+// A part of CheckTableAssets.
+void CheckModels(Problems& problems);
+
+// The rows that a level's groups place, each once.
+std::vector<const MonsterConfig*> MonstersOf(const LevelConfig& level);
+
+using Texts = std::map<std::string, std::string>;  // by key
+Texts FirstLanguageTexts();
 
 }  // namespace tolvane

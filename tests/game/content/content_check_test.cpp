@@ -50,5 +50,36 @@ TEST_F(ContentCheckTest, FindsAMissingAsset) {
   EXPECT_TRUE(Mentions(problems, "TaskConfig 1: no asset UI/Icon/Task/New_0.svg"));
 }
 
+TEST_F(ContentCheckTest, FindsWhatAModelOrSceneLacks) {
+  const struct {
+    const char *table, *from, *to, *problem;
+  } kMistakes[] = {
+      {"MonsterConfig", "\t10000\t1\t\t", "\t10000\t9\t\t", "Scenes/Scenes_City_001 needs one fly path 9"},
+      {"MonsterConfig", "AttachPoint=MountPoint", "AttachPoint=Saddle", "Rider has no attach point Saddle"},
+      {"GunConfig", "\tPistolPoint", "\tHolster", "GunConfig 101: Player/Role has no attach point Holster"},
+      {"TalentLevelConfig", "ActiveEffectID=21", "ActiveEffectID=29", "Guns/Machine7 has no effect 29"},
+      {"AudioConfig", "\tpistol1_fire", "\tpistol1_bang", "no sound Audio/Pistols/pistol1_bang"},
+  };
+  for (const auto& mistake : kMistakes) {
+    EditTable(mistake.table, mistake.from, mistake.to);
+    EXPECT_TRUE(Mentions(CheckTableAssets(), mistake.problem)) << mistake.problem;
+  }
+}
+
+TEST_F(ContentCheckTest, FindsWhatATemplateNamesInVain) {
+  WriteContent("Odd.xml", R"(<Node>
+    <LocalText key="NO_SUCH_KEY"/>
+    <AudioPlayer audioConfigID="7"/>
+    <EffectPlayer id="1" effectPath="Effects" effectPreferb="Nothing"/>
+    <ClipPlayer><clips><Clip name="Wave">sound 0 8
+      effect 0 2</Clip></clips></ClipPlayer>
+  </Node>)");
+  const Problems problems = CheckTemplates();
+  for (const char* problem : {"Odd.xml: no text NO_SUCH_KEY", "audioConfigID names 7", "no asset Effects/Nothing.xml",
+                              "a sound of Wave names 8", "Wave names effect 2"}) {
+    EXPECT_TRUE(Mentions(problems, problem)) << problem;
+  }
+}
+
 }  // namespace
 }  // namespace tolvane

@@ -17,6 +17,7 @@ class AimingThumb {
   // Holds the trigger and drags the crosshair toward a point of the world.
   void TurnToward(const Vec3& point);
   void Lift();
+  bool IsDown() const { return position_.has_value(); }
   // Degrees from the crosshair to the point: x to the right, y up.
   static Vec2 OffsetTo(const Vec3& point);
 

@@ -12,6 +12,7 @@
 #include "game/screens/result/success_ui.h"
 #include "game/screens/root/messagr_ui.h"
 #include "game/screens/ui_system.h"
+#include "tools/playtest/bot/errands.h"
 #include "tools/playtest/bot/fighter.h"
 #include "tools/playtest/bot/prompts.h"
 #include "tools/playtest/session.h"
@@ -35,6 +36,9 @@ bool IsDecided() {
          popups.branchLevelEndPanel().isShown() || popups.failedBranchPanel().isShown();
 }
 
+// Offers come when the level map has moved on.
+bool IsMapMoving() { return !ActiveNodes("Mask_Anime").empty(); }
+
 bool ClearTheWay(Session& session) { return AnswerPrompt(session) || BackOut(session); }
 
 }  // namespace
@@ -56,7 +60,7 @@ void Bot::GoHome() {
     GiveUpAfter(start, Session::kLongestWait, "reach the home screen");
     // This guide shows on the home screen, and following it would start a battle.
     if (IsAtHome() && FindShown("StartGame")) return;
-    if (!IsUp() || ClearTheWay(session_) || LeaveResult(session_) || !IsAtHome())
+    if (!IsUp() || ClearTheWay(session_) || LeaveResult(session_) || !IsAtHome() || IsMapMoving())
       quietSince = Time::RealNow();
     session_.Wait(kFramesBetweenLooks * Session::kFrameSeconds);
   }
@@ -104,9 +108,22 @@ void Bot::FightFor(float seconds) {
   PlayBattle([end = Time::RealNow() + seconds] { return Time::RealNow() >= end; });
 }
 
-void Bot::Campaign(int level) {
+void Bot::RunErrands(Spending spending, bool hasLost) {
+  const auto run = [this](bool (*errand)(Session&)) {
+    if (errand(session_)) GoHome();
+  };
+  run(CollectIdleGold);
+  run(ClaimTasks);
+  if (spending == Spending::Never) return;
+  run(SpendCoins);
+  if (hasLost) run(Restock);
+  run(BuyTalents);
+}
+
+void Bot::Campaign(int level, Spending spending) {
   const Archive& record = Archive::Instance();
   GoHome();
+  RunErrands(spending, /*hasLost=*/false);
   for (int tries = 1; record.level < level; ++tries) {
     if (tries > kMostTries) throw Failure(fmt::format("the bot is stopped at level {}", record.level));
     const Outcome outcome = Fight();
@@ -114,6 +131,7 @@ void Bot::Campaign(int level) {
     fmt::print("battle: level {} {} in {:.0f} s, health {}/{}, coins {}\n", outcome.level,
                outcome.isWon ? "won" : "lost", outcome.seconds, outcome.health, outcome.fullHealth,
                record.goldCoin);
+    RunErrands(spending, !outcome.isWon);
     if (record.level > outcome.level) tries = 0;
   }
 }

@@ -17,6 +17,9 @@ class Bot {
     int health = 0, fullHealth = 0;
   };
 
+  // With `Never` it still claims its rewards, but buys only what a guide makes it buy.
+  enum class Spending { Sensible, Never };
+
   explicit Bot(Session& session) : session_(session) {}
 
   // Start-up is over and no battle runs; a popup may still cover the home screen.
@@ -29,9 +32,10 @@ class Bot {
   // Plays the running battle for a while; it may end sooner.
   void FightFor(float seconds);
   // Until the saved level is `level` and the home screen shows; prints a line for each battle.
-  void Campaign(int level);
+  void Campaign(int level, Spending spending);
 
  private:
+  void RunErrands(Spending spending, bool hasLost);
   void StartBattle();
   template <class IsDone>
   void PlayBattle(IsDone isDone);

@@ -9,6 +9,7 @@
 #include "game/player/guns/gun_base.h"
 #include "game/player/guns/gun_system.h"
 #include "game/player/role.h"
+#include "tools/playtest/bot/purchases.h"
 #include "tools/playtest/session.h"
 #include "tools/playtest/sight.h"
 
@@ -23,9 +24,10 @@ constexpr float kLoyalty = 7;
 constexpr float kSecondsBetweenButtons = 2.5f;
 constexpr float kGainWorthASwitch = 1.3f;
 constexpr int kCrowdWorthAGrenade = 4;
+constexpr int kCrowdWorthAThrow = 3;  // once it is in hand
 constexpr float kGrenadeRadius = 4;
 constexpr float kSteadyDegrees = 2;
-constexpr float kPinSeconds = 0.6f;
+constexpr float kPinSeconds = 0.6f, kLongestPinSeconds = 1.5f;
 constexpr float kHealthWorthAnInjector = 0.4f;
 
 struct GunButton {
@@ -38,13 +40,8 @@ constexpr GunButton kGunButtons[] = {{EnumGunType::HandGun, "EquipedGuns/HGBtn"}
 
 Role& Player() { return Game::instance().role(); }
 
-// Over a whole clip and its reload.
-float DamagePerSecond(const GunBase& gun, float distance) {
-  const GunLevelConfig& row = gun.levelConfig();
-  const float shot =
-      static_cast<float>(row.Attack * std::min(row.GunBulletEachShoot, row.GunMaxHitEachMonster));
-  return shot * gun.GetDistanceDamageRate(distance) /
-         (row.AttackCD + row.ReloadTime / static_cast<float>(row.Ammo));
+float DamageAt(const GunBase& gun, float distance) {
+  return DamagePerSecond(gun.levelConfig()) * gun.GetDistanceDamageRate(distance);
 }
 
 }  // namespace
@@ -60,7 +57,7 @@ void Fighter::Act() {
     } else if (UseSecondary(*target) || ChangeWeapon(*target)) {
       return;
     } else {
-      Shoot(*target);
+      thumb_.TurnToward(AimPoint(*target));
     }
   }
   session_.Step();
@@ -89,16 +86,24 @@ Vec3 Fighter::AimPoint(const Target& target) {
   return point + tremor_ * glm::distance(point, Player().position());
 }
 
-void Fighter::Shoot(const Target& target) {
-  thumb_.TurnToward(AimPoint(target));
-  steady_since_ = Time::RealNow();
+// The press pulls the pin and the lift throws. What is close by moves too fast for a steady aim.
+void Fighter::Throw(const Target& target) {
+  // A press that begins now would not fire the gun that follows the last grenade.
+  if (Player().isThrowing()) return thumb_.Lift();
+  if (!thumb_.IsDown()) {
+    if (CountMonstersNear(target.body, kGrenadeRadius) < kCrowdWorthAThrow && PutGrenadeAway()) return;
+    pin_pulled_at_ = Time::RealNow();
+  }
+  const bool isSteady = glm::length(AimingThumb::OffsetTo(target.body)) <= kSteadyDegrees;
+  const bool isDue = Time::RealNow() - pin_pulled_at_ >= (isSteady ? kPinSeconds : kLongestPinSeconds);
+  isDue ? thumb_.Lift() : thumb_.TurnToward(target.body);
 }
 
-// The press pulls the pin and the lift throws.
-void Fighter::Throw(const Target& target) {
-  if (Player().isThrowing()) return Shoot(target);
-  if (glm::length(AimingThumb::OffsetTo(target.body)) > kSteadyDegrees) steady_since_ = Time::RealNow();
-  Time::RealNow() - steady_since_ < kPinSeconds ? thumb_.TurnToward(target.body) : thumb_.Lift();
+bool Fighter::PutGrenadeAway() {
+  const auto button = std::ranges::find(kGunButtons, Player().activeGun()->config().TypeID, &GunButton::type);
+  const auto point = button == std::end(kGunButtons) ? std::nullopt : FindTouchPoint(button->path);
+  if (point) session_.Tap(*point);
+  return Player().isActiveGun();
 }
 
 bool Fighter::UseSecondary(const Target& target) {
@@ -119,12 +124,12 @@ bool Fighter::ChangeWeapon(const Target& target) {
   if (guns.isGatlinUnlocked) return TapIfReachable("EquipedGuns/GatlinBtn");
 
   const float distance = glm::distance(target.body, Player().position());
-  float toBeat = DamagePerSecond(inHand, distance) * kGainWorthASwitch;
+  float toBeat = DamageAt(inHand, distance) * kGainWorthASwitch;
   const GunButton* best = nullptr;
   for (const GunButton& button : kGunButtons) {
     const GunBase* gun = guns.TypeOpen(button.type) ? guns.GetEquipGunByType(button.type) : nullptr;
-    if (!gun || DamagePerSecond(*gun, distance) <= toBeat) continue;
-    toBeat = DamagePerSecond(*gun, distance);
+    if (!gun || DamageAt(*gun, distance) <= toBeat) continue;
+    toBeat = DamageAt(*gun, distance);
     best = &button;
   }
   return best && TapIfReachable(best->path);
@@ -137,7 +142,6 @@ bool Fighter::TapIfReachable(std::string_view path) {
   if (!point) return false;
   thumb_.Lift();
   session_.Tap(*point);
-  steady_since_ = Time::RealNow();
   return true;
 }
 

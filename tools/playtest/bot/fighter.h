@@ -21,8 +21,8 @@ class Fighter {
  private:
   const Target* ChooseTarget(const std::vector<Target>& targets);
   Vec3 AimPoint(const Target& target);
-  void Shoot(const Target& target);
   void Throw(const Target& target);
+  bool PutGrenadeAway();
   bool ChangeWeapon(const Target& target);
   bool UseSecondary(const Target& target);
   bool TapIfReachable(std::string_view path);
@@ -35,7 +35,7 @@ class Fighter {
   bool had_grenade_ = false;
   Vec3 tremor_;
   float next_tremor_at_ = 0, next_button_at_ = 0;
-  float steady_since_ = 0;
+  float pin_pulled_at_ = 0;
 };
 
 }  // namespace playtest

@@ -13,7 +13,10 @@ Action Fight(Arguments& arguments) {
 }
 
 Action Campaign(Arguments& arguments) {
-  return [level = arguments.Whole("a level")](Session& session) { Bot(session).Campaign(level); };
+  const int level = arguments.Whole("a level");
+  const auto spending = arguments.IsEmpty() ? Bot::Spending::Sensible
+                                            : Bot::Spending(arguments.Choice("upgrades no-upgrades"));
+  return [level, spending](Session& session) { Bot(session).Campaign(level, spending); };
 }
 
 Action Monkey(Arguments& arguments) {

@@ -1,0 +1,16 @@
+# Fails when the game's code names a text key that the first text table lacks (the content check compares
+# the other tables with it). A key is a string literal of three or more capitals, digits and underscores that
+# holds two capitals in a row, or whatever is handed straight to Localized.
+file(READ ${ROOT}/content/Config/TextEnglish.txt table)
+file(GLOB_RECURSE sources ${ROOT}/game/*.cpp ${ROOT}/game/*.h)
+foreach(source ${sources})
+  file(READ ${source} code)
+  string(REGEX MATCHALL "\"[0-9]*[A-Z][A-Z][A-Z0-9_]+\"|Localized\\(\"[^\"]+\"[,)]" literals "${code}")
+  foreach(literal ${literals})
+    string(REGEX REPLACE ".*\"(.+)\".*" "\\1" key "${literal}")
+    string(FIND "${table}" "\t${key}\t" place)
+    if(place EQUAL -1)
+      message(SEND_ERROR "${source}: no text ${key}")
+    endif()
+  endforeach()
+endforeach()
