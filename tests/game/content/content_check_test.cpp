@@ -71,12 +71,13 @@ TEST_F(ContentCheckTest, FindsWhatATemplateNamesInVain) {
     <LocalText key="NO_SUCH_KEY"/>
     <AudioPlayer audioConfigID="7"/>
     <EffectPlayer id="1" effectPath="Effects" effectPreferb="Nothing"/>
-    <ClipPlayer><clips><Clip name="Wave">sound 0 8
+    <ClipPlayer><clips><Clip name="Wave" length="1">sound 0 8
       effect 0 2</Clip></clips></ClipPlayer>
   </Node>)");
   const Problems problems = CheckTemplates();
-  for (const char* problem : {"Odd.xml: no text NO_SUCH_KEY", "audioConfigID names 7", "no asset Effects/Nothing.xml",
-                              "a sound of Wave names 8", "Wave names effect 2"}) {
+  for (const char* problem :
+       {"Odd.xml: no text NO_SUCH_KEY", "audioConfigID names 7", "no asset Effects/Nothing.xml",
+        "a sound of Wave names 8", "Wave names effect 2"}) {
     EXPECT_TRUE(Mentions(problems, problem)) << problem;
   }
 }

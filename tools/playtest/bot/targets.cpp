@@ -9,6 +9,9 @@
 #include "game/core/objects/scene_object_view.h"
 #include "game/monsters/monster.h"
 #include "game/monsters/throw_object.h"
+#include "game/player/guns/gun_base.h"
+#include "game/player/role.h"
+#include "game/player/talents/grenade_mode_action.h"
 
 namespace playtest {
 namespace {
@@ -91,7 +94,8 @@ std::vector<Target> FindTargets() {
   for (const auto& monster : Game::instance().cur_level().Monsters()) {
     if (IsWorthShooting(*monster)) targets.push_back(Describe(*monster));
   }
-  AddLooseObjects(targets);
+  // Exploding shells fly through missiles and pickups.
+  if (!Game::instance().role().activeGun()->grenadeModeAction().enable()) AddLooseObjects(targets);
   return targets;
 }
 
