@@ -25,6 +25,7 @@ constexpr int kCrowdRows[] = {101, 101, 102, 101, 104};
 constexpr int kAbreast = 6;
 constexpr float kNearestZ = 2, kFarthestZ = -24;
 const Vec3 kLaneMiddle(0, 0, -8);
+constexpr float kChestHeight = 1.4f, kSweepWidth = 4;
 constexpr float kBlastForce = 600, kBlastRadius = 4;
 constexpr int kFramesBetweenExplosions = 45;
 constexpr int kWarmUpFrames = 90;
@@ -42,8 +43,19 @@ HeavyBattle::HeavyBattle(Session& session, int monsters) : session_(session), mo
   Game::instance().role().IsInvincible(1e6f);
   GunSystem::instance().isGatlinUnlocked = true;
   GunSystem::instance().TakeOutGun(GlobalConfig::GATLIN_GUN_ID);
+  CentreThumb();
   Play(kWarmUpFrames);
   is_warm_ = true;
+}
+
+// From a fresh grip on the middle of the sweep, the thumb never runs out of room and lifts.
+void HeavyBattle::CentreThumb() {
+  for (int frame = 0; frame < kWarmUpFrames / 2; ++frame) {
+    thumb_.TurnToward(kLaneMiddle + kUp * kChestHeight);
+    session_.Step();
+  }
+  thumb_.Lift();
+  session_.Step();
 }
 
 void HeavyBattle::Muster() {
@@ -82,7 +94,7 @@ void HeavyBattle::Play(int frames) {
     Muster();
     KeepTumbling();
     if (is_warm_) CheckLoad();
-    const Vec3 sweep(4 * std::sin(Time::Now()), 1.4f, -8);
+    const Vec3 sweep = kLaneMiddle + Vec3(kSweepWidth * std::sin(Time::Now()), kChestHeight, 0);
     thumb_.TurnToward(sweep);
     if (frame % kFramesBetweenExplosions == 0) {
       EffectManager::instance().PlayEffect({"Effects", "Explosion_Barrel"}, sweep, kForward, {}, 2);

@@ -17,6 +17,7 @@ class HeavyBattle {
   void Play(int frames);
 
  private:
+  void CentreThumb();
   void Muster();
   void KeepTumbling();
   void CheckLoad() const;
