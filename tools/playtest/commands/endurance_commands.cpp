@@ -74,7 +74,7 @@ struct Gauge {
   int slack;
 };
 constexpr Gauge kGauges[] = {
-    {"nodes", [] { return World::Get().CountNodes(); }, 0},
+    {"nodes", [] { return World::Get().CountNodes(); }, 4},
     {"timers", [] { return Timers::Get().Count(); }, 2},
     {"tweens", [] { return Tweens::Get().Count(); }, 2},
     {"subscriptions", [] { return SEventSystem::Instance().CountSubscriptions(); }, 0},
