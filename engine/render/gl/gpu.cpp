@@ -68,15 +68,17 @@ const RenderTarget& Gpu::Draw(const DrawList& list, const QualityLevel& quality)
   const auto sunlit = std::find_if(passes.begin(), passes.end(),
                                    [](const DrawPass& pass) { return pass.clear == Clear::Sky; });
   has_shadows_ = quality.hasShadows && !list.casters.empty() && sunlit->lighting.shadows > 0;
-  // The frame that brings in a new scene has enough to do, so its shadows follow in the next.
-  const bool awaitsShadows = has_shadows_ && list.allowsDrafts && !shadows_are_due_ &&
-                             !shadow_map_.IsOf(list.casters, sunlit->lighting);
+  // The frame that brings in a new scene has enough to do, so its shadows follow in the next, and both
+  // go without smooth edges.
+  const bool isNewScene =
+      has_shadows_ && list.allowsDrafts && !shadow_map_.IsOf(list.casters, sunlit->lighting);
+  const bool awaitsShadows = isNewScene && !shadows_are_due_;
   shadows_are_due_ = awaitsShadows;
   has_shadows_ &= !awaitsShadows;
   if (has_shadows_) shadow_map_.Update(list.casters, sunlit->lighting, shaders_, resources_);
 
   // Only meshes have hard edges, so the passes after the last of them are spared the multisampling.
-  const int samples = std::min(quality.samples, most_samples_);
+  const int samples = isNewScene ? 0 : std::min(quality.samples, most_samples_);
   const auto firstPlain =
       samples > 0 ? std::find_if(passes.rbegin(), passes.rend(), HasMeshes).base() : passes.begin();
   const bool smooths = firstPlain != passes.begin();

@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 // The long side lies along z, as the lane does. Smaller where the driver allows no more.
-constexpr GLint kWidth = 2048, kLength = 4096;
+constexpr GLint kWidth = 1536, kLength = 3072;
 // How far toward the sun something may stand and still cast into the shadowed box.
 constexpr float kCastingReach = 150;
 
