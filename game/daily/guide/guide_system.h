@@ -38,6 +38,7 @@ class GuideSystem : public Singleton<GuideSystem> {
   // Counts only if it is the funnel's next step, so each step is reported once and in order.
   void ReportMoment(FunnelMoment moment);
 
+  bool isPending() const { return phase_ == Phase::Pending; }
   // The guide that is pending or showing.
   EnumNoviceGuideID GuideType() const { return cur_guide_->id; }
 

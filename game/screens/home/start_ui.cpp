@@ -43,7 +43,8 @@ void LevelInit() {
   UICamera::instance().CloseUI();
   // The trial ends whether its level was lost or passed.
   const int level = Archive::Instance().level;
-  if (level == kTalentTrialLevel || level == kTalentTrialLevel + 1) TalentTree::instance().RecycleTrialTalent();
+  if (level == kTalentTrialLevel || level == kTalentTrialLevel + 1)
+    TalentTree::instance().RecycleTrialTalent();
 }
 
 void CheckSubscription() {
@@ -58,7 +59,8 @@ void CheckSubscription() {
 void StartUI::OnCreate() {
   mask_anim_ = ui_obj_->Need("Mask_Anime");
   menu_.Create(*this);
-  BindButton(ui_obj_->Need("SetBtn"), [] { UISystem::messageui().setPanel().Open(); }, AudioID::SOUND_CLICK03);
+  BindButton(
+      ui_obj_->Need("SetBtn"), [] { UISystem::messageui().setPanel().Open(); }, AudioID::SOUND_CLICK03);
   sign_in_btn_ = ui_obj_->Need("SignInBtn");
   BindButton(sign_in_btn_, [] { UISystem::messageui().singInPanel().Open(); });
   coin.OnCreate(ui_obj_->Need("RewardBtn"));
@@ -116,6 +118,8 @@ void StartUI::BlockTouches(bool isBlocked) {
 void StartUI::CheckSignIn() {
   const bool isRunning = SingInPanel::IsRunning();
   sign_in_btn_->SetActive(isRunning);
+  // The popup would cover what the guide points at. The guide's last step opens this screen again.
+  if (GuideSystem::instance().isPending()) return;
   if (isRunning && !Archive::Instance().isGetSignInRewards) UISystem::messageui().singInPanel().Open();
 }
 
