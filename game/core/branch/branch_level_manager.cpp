@@ -14,6 +14,8 @@ namespace {
 
 void AnnounceChange() { SEventSystem::Instance().Publish(EventID::REF_BRANCH_LEVEL_DATA); }
 
+bool EnoughUnlock(int openLevel) { return Archive::Instance().level >= openLevel; }
+
 bool IsDueForRenewal(const BranchLevel* level) {
   return level && level->isDaily() &&
          TimeHelper::TimeToInt(DateTime::FromBinary(level->unlockTime())) < TimeHelper::NowTimeToInt() &&
@@ -38,7 +40,7 @@ void BranchLevelManager::Load() {
 void BranchLevelManager::UnlockBranchLevel() {
   UnlockDailyBranchLevel();
   for (BranchLevel& level : branch_level_list_) {
-    if (level.isPass() || level.isClose() || Archive::Instance().level < level.config().OpenLevel) continue;
+    if (level.isPass() || level.isClose() || !EnoughUnlock(level.config().OpenLevel)) continue;
     level.Unlock();
     if (std::ssize(unlcok_branch_level_list_) < displayBranchLevelMax) Offer(level);
   }
@@ -55,6 +57,19 @@ void BranchLevelManager::PassBranchLevel(int levelId) {
   if (level->isDaily()) pass_unlock_daily_ = level;
   RefreshUnlockList();
   AnnounceChange();
+}
+
+void BranchLevelManager::CloseLevel(int levelId) {
+  BranchLevel* level = GetUnlockBranchLevel(levelId);
+  if (!level) return;
+  level->Close();
+  Withdraw(*level);
+  AnnounceChange();
+}
+
+void BranchLevelManager::Reset() {
+  for (BranchLevel& level : branch_level_list_) level.Reset();
+  UnlockBranchLevel();
 }
 
 // Only the place that has just come free in a full list is filled at once.
@@ -88,6 +103,13 @@ BranchLevel* BranchLevelManager::GetBranchLevel(int levelId) {
   return nullptr;
 }
 
+BranchLevel* BranchLevelManager::GetUnlockBranchLevel(int levelId) const {
+  for (BranchLevel* level : unlcok_branch_level_list_) {
+    if (level->config().LevelID == levelId) return level;
+  }
+  return nullptr;
+}
+
 // --- The daily level
 
 void BranchLevelManager::LoadDailyBranchLevel() {
@@ -113,7 +135,7 @@ void BranchLevelManager::UnlockDailyBranchLevel() {
 BranchLevel* BranchLevelManager::GetUnlockDailyBranchLevel() {
   BranchLevel* last = nullptr;
   for (BranchLevel& daily : daily_branch_level_list_) {
-    if (daily.isUnlocked() && daily.config().OpenLevel <= Archive::Instance().level) last = &daily;
+    if (daily.isUnlocked() && EnoughUnlock(daily.config().OpenLevel)) last = &daily;
   }
   return last;
 }
@@ -153,8 +175,12 @@ void BranchLevelManager::Offer(BranchLevel& level) {
   if (!IsOffered(level)) unlcok_branch_level_list_.push_back(&level);
 }
 
-bool BranchLevelManager::Withdraw(const BranchLevel& level) { return std::erase(unlcok_branch_level_list_, &level) > 0; }
+bool BranchLevelManager::Withdraw(const BranchLevel& level) {
+  return std::erase(unlcok_branch_level_list_, &level) > 0;
+}
 
-void BranchLevelManager::SortList() { std::ranges::stable_sort(unlcok_branch_level_list_, {}, &BranchLevel::unlockTime); }
+void BranchLevelManager::SortList() {
+  std::ranges::stable_sort(unlcok_branch_level_list_, {}, &BranchLevel::unlockTime);
+}
 
 }  // namespace tolvane

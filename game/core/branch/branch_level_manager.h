@@ -21,11 +21,17 @@ class BranchLevelManager : public Singleton<BranchLevelManager> {
   void UnlockBranchLevel();
   // Also for a level that waits for a place, which its unlock popup can start.
   void PassBranchLevel(int levelId);
+  // Takes an offered level away without passing it.
+  void CloseLevel(int levelId);
+  // Opens again, from now, every once-only and limited-time level that was not closed before start-up.
+  void Reset();
   // Closes what has expired and renews the daily level. Cheap enough for every frame.
   void CheckIsReset();
 
   // Null when unknown, or closed for good before start-up.
   BranchLevel* GetBranchLevel(int levelId);
+  // Null unless it is offered.
+  BranchLevel* GetUnlockBranchLevel(int levelId) const;
   // The offered levels, the earliest unlocked first.
   const std::vector<BranchLevel*>& unLocakBranchLevelList() const { return unlcok_branch_level_list_; }
 

@@ -13,13 +13,13 @@ void OnlineTime::Init() {
   cd_time_ = kMinute;
   const Task* task = TaskManager::instance().GetTaskById(kTaskId);
   if (task) accumulated_total_num_ = task->config().TaskNum;
-  if (!task || task->taskState() == EnumTaskState::Locked) is_end_ = true;
+  if (!task || task->taskState() == EnumTaskState::Locked) EndAccumulate();
 }
 
 void OnlineTime::CheckIsStartAccumulate(const Task& task) {
   if (Archive::Instance().level < GlobalConfig::TASK_OPEN) return;
   if (task.taskState() == EnumTaskState::DoTasking) return Reset();
-  is_end_ = true;
+  EndAccumulate();
 }
 
 void OnlineTime::Reset() {
@@ -28,7 +28,7 @@ void OnlineTime::Reset() {
 }
 
 void OnlineTime::Tick() {
-  if (is_end_) return;
+  if (isEnd()) return;
   cd_time_ -= Time::RealDelta();
   if (cd_time_ <= 0) Refresh();
 }
@@ -38,7 +38,7 @@ void OnlineTime::Refresh() {
   cd_time_ = kMinute;
   SEventSystem::Instance().Publish(EventID::ON_TASK_UPDATE_ONLINE_TIME);
   if (accumulated_num_ < accumulated_total_num_) return;
-  is_end_ = true;
+  EndAccumulate();
   Archive::Instance().Save();
 }
 

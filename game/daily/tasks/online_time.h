@@ -23,6 +23,8 @@ class OnlineTime : public Singleton<OnlineTime> {
   void CheckIsStartAccumulate(const Task& task);
   // Runs, from 0 minutes; the current minute's seconds are kept.
   void Reset();
+  void EndAccumulate() { is_end_ = true; }
+  bool isEnd() const { return is_end_; }
 
  private:
   static constexpr float kMinute = 60;

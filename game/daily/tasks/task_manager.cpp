@@ -31,7 +31,8 @@ void TaskManager::HandleTaskData() {
   for (TaskList& list : by_state_) list.clear();
   for (Task* task : tasks_) {
     task->UnlockTask();
-    if (task->config().TaskEvent == OnlineTime::kTaskEvent) OnlineTime::instance().CheckIsStartAccumulate(*task);
+    if (task->config().TaskEvent == OnlineTime::kTaskEvent)
+      OnlineTime::instance().CheckIsStartAccumulate(*task);
     by_state_[static_cast<int>(task->taskState())].push_back(task);
   }
   std::ranges::stable_sort(by_state_[static_cast<int>(EnumTaskState::DoTasking)], std::greater(),
@@ -45,7 +46,8 @@ void TaskManager::HandleCanNotCompleteTasks() {
     const Task* task = GetTaskById(id);
     if (!task) continue;
     std::erase(tasks_, task);
-    if (const Task* heir = GetTaskById(OnlineTime::kTaskId)) heir->config().RewardNum += task->config().RewardNum;
+    if (const Task* heir = GetTaskById(OnlineTime::kTaskId))
+      heir->config().RewardNum += task->config().RewardNum;
     if (!task_boxs_.empty()) --task_boxs_.back().config().TaskAskNum;
     SEventSystem::Instance().Publish(EventID::REF_TASK_BOX_DATA);
   }
@@ -77,8 +79,14 @@ Task* TaskManager::GetTaskById(int id) const {
   return found == tasks_.end() ? nullptr : *found;
 }
 
+TaskBox* TaskManager::GetTaskBoxById(int id) {
+  const auto found = std::ranges::find(task_boxs_, id, &TaskBox::ID);
+  return found == task_boxs_.end() ? nullptr : &*found;
+}
+
 bool TaskManager::HasRewardWaiting() const {
-  return std::ranges::any_of(task_boxs_, &TaskBox::CanReceive) || !TasksIn(EnumTaskState::CompleteTask).empty();
+  return std::ranges::any_of(task_boxs_, &TaskBox::CanReceive) ||
+         !TasksIn(EnumTaskState::CompleteTask).empty();
 }
 
 }  // namespace tolvane

@@ -29,6 +29,7 @@ class TaskManager : public Singleton<TaskManager> {
 
   // None for a dropped task.
   Task* GetTaskById(int id) const;
+  TaskBox* GetTaskBoxById(int id);
   int GetTaskCount() const { return static_cast<int>(tasks_.size()); }
   const TaskList& tasks() const { return tasks_; }
   // As of the last refresh, in table order; but of the counting ones the furthest come first.
