@@ -34,6 +34,11 @@ GuideData MakeGuide(const std::vector<int>& tuning) {
           .isBattle = tuning.at(3) == 1};
 }
 
+void AddData(Archive& archive, const std::vector<int>& tuning) {
+  const GuideData guide = MakeGuide(tuning);
+  if (!archive.GetGuideData(guide.id)) AddRecord(archive.noviceGuide, guide);
+}
+
 }  // namespace
 
 Archive& Archive::Instance() {
@@ -143,8 +148,7 @@ void Archive::InitGuideData() {
         &GlobalConfig::GUIDE_USE_ASSAUL_RIFLE, &GlobalConfig::GUIDE_USE_SHOT_GUN,
         &GlobalConfig::GUIDE_LIFE_UPGRADE, &GlobalConfig::GUIDE_USE_GRENADE,
         &GlobalConfig::GUIDE_TALENT_UPGRADE, &GlobalConfig::GUIDE_BIGDIAL}) {
-    const GuideData guide = MakeGuide(*tuning);
-    if (!GetGuideData(guide.id)) AddRecord(noviceGuide, guide);
+    AddData(*this, *tuning);
   }
 }
 

@@ -30,17 +30,10 @@ struct FunnelStep {
 
 // Numbered from 1.
 constexpr FunnelStep kFunnel[] = {
-    {1, FunnelMoment::HomeOpened},
-    {1, FunnelMoment::BattleStarted},
-    {1, FunnelMoment::MonsterKilled},
-    {1, FunnelMoment::LevelWon},
-    {1, FunnelMoment::FreeBonusTaken},
-    {2, FunnelMoment::HomeOpened},
-    {2, FunnelMoment::GrowthOpened},
-    {2, FunnelMoment::GunUpgradePressed},
-    {2, FunnelMoment::HomeOpened},
-    {2, FunnelMoment::BattleStarted},
-    {2, FunnelMoment::MonsterKilled},
+    {1, FunnelMoment::HomeOpened},    {1, FunnelMoment::BattleStarted},     {1, FunnelMoment::MonsterKilled},
+    {1, FunnelMoment::LevelWon},      {1, FunnelMoment::FreeBonusTaken},    {2, FunnelMoment::HomeOpened},
+    {2, FunnelMoment::GrowthOpened},  {2, FunnelMoment::GunUpgradePressed}, {2, FunnelMoment::HomeOpened},
+    {2, FunnelMoment::BattleStarted}, {2, FunnelMoment::MonsterKilled},
 };
 
 using HudHook = void (BattleUI::*)();
@@ -48,11 +41,16 @@ using HudHook = void (BattleUI::*)();
 // How the HUD hands over the weapon that a guide is about; none for the other guides.
 HudHook WeaponOpener(EnumNoviceGuideID guide) {
   switch (guide) {
-    case GatlinGuide: return &BattleUI::OpenGatlin;
-    case AssaultRifleGuide: return &BattleUI::OpenAssaultRifle;
-    case ShotGunGuide: return &BattleUI::OpenShotGun;
-    case GrenadeGuide: return &BattleUI::OpenGrenade;
-    default: return nullptr;
+    case GatlinGuide:
+      return &BattleUI::OpenGatlin;
+    case AssaultRifleGuide:
+      return &BattleUI::OpenAssaultRifle;
+    case ShotGunGuide:
+      return &BattleUI::OpenShotGun;
+    case GrenadeGuide:
+      return &BattleUI::OpenGrenade;
+    default:
+      return nullptr;
   }
 }
 
@@ -90,8 +88,13 @@ void GuideSystem::Tick() {
   if (phase_ != Phase::Pending) return;
   delay_time_ -= Time::Delta();
   if (delay_time_ >= 0) return;
-  phase_ = Phase::Idle;
+  ResetTime();
   DoGuide();
+}
+
+void GuideSystem::ResetTime() {
+  if (isPending()) phase_ = Phase::Idle;
+  delay_time_ = 0;
 }
 
 // A weapon's guide that misses its moment is tried again at the next wave.

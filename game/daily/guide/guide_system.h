@@ -34,6 +34,8 @@ class GuideSystem : public Singleton<GuideSystem> {
   void CheckSettlement();
   // Ends the guide that shows. Its record reaches storage with the next save.
   void NextStep();
+  // Forgets the pending guide, which the next check may try again. One that shows is left alone.
+  void ResetTime();
 
   // Counts only if it is the funnel's next step, so each step is reported once and in order.
   void ReportMoment(FunnelMoment moment);

@@ -13,6 +13,20 @@
 #include "game/daily/tasks/task_day.h"
 
 namespace tolvane {
+namespace {
+
+void InsertTaskToList(TaskManager::TaskList& list, Task* task, std::ptrdiff_t index) {
+  if (task && std::ranges::find(list, task) == list.end()) list.insert(list.begin() + index, task);
+}
+
+// A counting task goes behind those that have come at least as far; any other goes last.
+std::ptrdiff_t PlaceOf(const Task& task, const TaskManager::TaskList& list) {
+  if (task.taskState() != EnumTaskState::DoTasking) return std::ssize(list);
+  return std::ranges::count_if(
+      list, [&](const Task* other) { return other->completionDegree() >= task.completionDegree(); });
+}
+
+}  // namespace
 
 void TaskManager::Load() {
   for (const TaskBoxConfig& row : ConfigManager::task_box_configs.GetDatas()) task_boxs_.emplace_back(row);
@@ -33,10 +47,9 @@ void TaskManager::HandleTaskData() {
     task->UnlockTask();
     if (task->config().TaskEvent == OnlineTime::kTaskEvent)
       OnlineTime::instance().CheckIsStartAccumulate(*task);
-    by_state_[static_cast<int>(task->taskState())].push_back(task);
+    TaskList& list = by_state_[static_cast<int>(task->taskState())];
+    InsertTaskToList(list, task, PlaceOf(*task, list));
   }
-  std::ranges::stable_sort(by_state_[static_cast<int>(EnumTaskState::DoTasking)], std::greater(),
-                           &Task::completionDegree);
 }
 
 void TaskManager::AddCanNotCompleteTask(int taskId) { can_not_complete_tasks_.push_back(taskId); }

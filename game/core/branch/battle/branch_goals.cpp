@@ -29,7 +29,8 @@ std::array<PassConditionsItem*, 4> BranchGoals::Rings() {
 void BranchGoals::Create(NodeRef hud) {
   cur_level_ = hud->Need("LevelProgress/cur_level");
   pass_conditions_ = hud->Need("PassConditions");
-  for (int kind = 1; PassConditionsItem* ring : Rings()) ring->Create(pass_conditions_->Need("Conditions/" + ToText(kind++)));
+  for (int kind = 1; PassConditionsItem * ring : Rings())
+    ring->Create(pass_conditions_->Need("Conditions/" + ToText(kind++)));
 
   SEventSystem& bus = SEventSystem::Instance();
   bus.Subscribe(EventID::ON_HP_CHANGE, this, &BranchGoals::OnHitRole);
@@ -61,15 +62,19 @@ void BranchGoals::PassConditionsSetting() {
 }
 
 void BranchGoals::OnBattleOver() {
-  timer_.Cancel();
+  CancelTimer();
   for (PassConditionsItem* ring : Rings()) ring->OnBattleOver();
 }
 
 void BranchGoals::Reset() {
-  timer_.Cancel();
+  CancelTimer();
   for (PassConditionsItem* ring : Rings()) ring->Close();
   pass_conditions_->SetActive(false);
   cur_level_->SetActive(true);
+  ResetPassConditonsState();
+}
+
+void BranchGoals::ResetPassConditonsState() {
   is_pass_level_ = false;
   is_pass_time_ = is_pass_hurt_ = is_pass_head_shoot_ = true;
 }
@@ -77,8 +82,10 @@ void BranchGoals::Reset() {
 void BranchGoals::SetEndPanel(BranchLevelEndPanel& panel) const {
   panel.HidePassItems();
   if (pass_level_item_.isActived()) panel.SePassLevelItem(dead_count_, MonsterTotal());
-  if (within_time_item_.isActived()) panel.SetWithinTimeItem(time_count_, conditions_.Value(PASS_WITHIN_TIME));
-  if (within_hurt_item_.isActived()) panel.SetWithinHurtItem(hurt_count_, conditions_.Value(PASS_WITHIN_HURT));
+  if (within_time_item_.isActived())
+    panel.SetWithinTimeItem(time_count_, conditions_.Value(PASS_WITHIN_TIME));
+  if (within_hurt_item_.isActived())
+    panel.SetWithinHurtItem(hurt_count_, conditions_.Value(PASS_WITHIN_HURT));
   if (within_headshoot_item_.isActived()) {
     panel.SetWithinHeadshootItem(head_shoot_count_, conditions_.Value(PASS_WITHIN_HEADSHOT));
   }
@@ -95,7 +102,8 @@ void BranchGoals::OnMonsterDead() {
   is_pass_level_ = left <= 0;
   const bool areHeadShotsOutOfReach =
       !is_pass_head_shoot_ && left + monsters.headShotCount() < conditions_.Value(PASS_WITHIN_HEADSHOT);
-  if (is_pass_level_ || areHeadShotsOutOfReach) battle_.BattleOverAfter(kSecondsAfterDecidingKill, !is_pass_level_);
+  if (is_pass_level_ || areHeadShotsOutOfReach)
+    battle_.BattleOverAfter(kSecondsAfterDecidingKill, !is_pass_level_);
 }
 
 // "0s" shows for a whole second before the level is lost. Colours and blink come only on exact thirds and

@@ -15,7 +15,8 @@ class BranchLevelEndPanel;
 // the level lists that and so shows its ring.
 class BranchGoals {
  public:
-  BranchGoals(BattleBranch& battle, const BranchConditions& conditions) : battle_(battle), conditions_(conditions) {}
+  BranchGoals(BattleBranch& battle, const BranchConditions& conditions)
+      : battle_(battle), conditions_(conditions) {}
 
   void Create(NodeRef hud);
   // Fresh counters and rings, and the countdown's start.
@@ -33,6 +34,8 @@ class BranchGoals {
   // Shows the ring if the level has that condition.
   bool Begin(PassConditionsItem& ring, EnumConditionsType kind, RingColor color) const;
   std::array<PassConditionsItem*, 4> Rings();
+  void CancelTimer() { timer_.Cancel(); }
+  void ResetPassConditonsState();
 
   void OnMonsterDead();
   void OnSecond();

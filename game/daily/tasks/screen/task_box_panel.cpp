@@ -10,7 +10,9 @@
 namespace tolvane {
 namespace {
 
-float ShareOf(int part, int whole) { return static_cast<float>(part) / static_cast<float>(std::max(whole, 1)); }
+float ShareOf(int part, int whole) {
+  return static_cast<float>(part) / static_cast<float>(std::max(whole, 1));
+}
 
 }  // namespace
 
@@ -54,7 +56,7 @@ void TaskBoxPanel::PlaceChest(const TaskBoxItem& item) const {
 void TaskBoxPanel::OnClickReceiveBtn(TaskBox& box) {
   if (box.isReceiveReward()) return Refuse(Localized("REWARDS") + Localized("TASK_RECEIVED"));
   PlaySound(AudioID::SOUND_CLICK01);
-  reward_panel_.InitRewardPanel(box);
+  reward_panel_.ShowRewardPanel(box);
 }
 
 }  // namespace tolvane

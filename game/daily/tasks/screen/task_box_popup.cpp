@@ -29,15 +29,21 @@ void TaskBoxPopup::Create(NodeRef root, std::function<void()> onClaimed) {
   details_ = root->Need("Panel/details");
   on_claimed_ = std::move(onClaimed);
   BindButton(details_->Need("CloseBtn"), [root] { ClosePopup(root); });
-  BindButton(details_->Need("ConfirmBtn"), [root] { ClosePopup(root); }, AudioID::SOUND_CLICK01);
+  BindButton(
+      details_->Need("ConfirmBtn"), [root] { ClosePopup(root); }, AudioID::SOUND_CLICK01);
   BindButton(
       details_->Need("RewardButtons/RewardSingleBtn"), [this] { ReceiveReward(*current_task_box_, 1); },
       AudioID::SOUND_LEVELUP01);
   BindButton(details_->Need("RewardButtons/RewardDoubleBtn"), [this] { OnClickRewardDoubleBtn(); });
 }
 
-void TaskBoxPopup::InitRewardPanel(TaskBox& taskBox) {
+void TaskBoxPopup::ShowRewardPanel(TaskBox& taskBox) {
   current_task_box_ = &taskBox;
+  InitRewardPanel(taskBox);
+  OpenPopup(root_);
+}
+
+void TaskBoxPopup::InitRewardPanel(const TaskBox& taskBox) {
   const std::string askNum = FormatText("<color=#F6B831>{0}</color>", taskBox.config().TaskAskNum);
   SetText(details_->Need("Description/Text"), Localized("TASK_TREASURE", askNum));
   for (int type = 1; type <= kChestRewardTypes; ++type) {
@@ -59,7 +65,6 @@ void TaskBoxPopup::InitRewardPanel(TaskBox& taskBox) {
   ShowChestOpen(false);
   details_->Need<Animator>()->SetEnabled(false);
   details_->Need("eff_ui_jiangli")->SetActive(false);
-  OpenPopup(root_);
 }
 
 void TaskBoxPopup::OnClickRewardDoubleBtn() {
@@ -84,7 +89,8 @@ void TaskBoxPopup::ReceiveReward(TaskBox& taskBox, int numMultiple) {
 
   using enum EnumTaskRewardType;
   const auto amountOf = [&](EnumTaskRewardType type) {
-    return std::min(taskBox.Amount(type).value_or(0), std::numeric_limits<int>::max() / numMultiple) * numMultiple;
+    return std::min(taskBox.Amount(type).value_or(0), std::numeric_limits<int>::max() / numMultiple) *
+           numMultiple;
   };
   const int coins = amountOf(Coin), diamonds = amountOf(Diamond);
   const int grenades = amountOf(Grenade), injectors = amountOf(BloodInjector);

@@ -13,10 +13,10 @@ class TaskBox;
 class TaskBoxPopup {
  public:
   void Create(NodeRef root, std::function<void()> onClaimed);
-  // Opens the popup.
-  void InitRewardPanel(TaskBox& taskBox);
+  void ShowRewardPanel(TaskBox& taskBox);
 
  private:
+  void InitRewardPanel(const TaskBox& taskBox);
   void OnClickRewardDoubleBtn();
   void OnVideoClosed(TaskBox& taskBox, bool isCompleted);
   void ReceiveReward(TaskBox& taskBox, int numMultiple);
