@@ -89,7 +89,8 @@ Element Assets::ParseWithDefaults(const AssetFile& file) {
   return root;
 }
 
-std::shared_ptr<const void> Assets::LoadAny(std::string_view path, std::string_view extension, Builder builder) {
+std::shared_ptr<const void> Assets::LoadAny(std::string_view path, std::string_view extension,
+                                            Builder builder) {
   const std::string name = std::string(path).append(extension);
   if (const auto found = cache_.find(name); found != cache_.end()) {
     found->second.lastUse = Time::RealNow();

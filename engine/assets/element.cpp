@@ -24,8 +24,8 @@ class Converter {
 
   Element Run() {
     pugi::xml_document document;
-    const auto result =
-        document.load_buffer_inplace(buffer_.data(), buffer_.size(), pugi::parse_default, pugi::encoding_utf8);
+    const auto result = document.load_buffer_inplace(buffer_.data(), buffer_.size(), pugi::parse_default,
+                                                     pugi::encoding_utf8);
     if (!result) throw ContentError(LineAt(result.offset), result.description());
     return Convert(document.document_element(), 0);
   }
@@ -80,6 +80,8 @@ void Element::Set(const Attribute& attribute) {
   }
 }
 
-void Element::Fail(std::string_view problem) const { throw ContentError(where, fmt::format("<{}>: {}", name, problem)); }
+void Element::Fail(std::string_view problem) const {
+  throw ContentError(where, fmt::format("<{}>: {}", name, problem));
+}
 
 }  // namespace engine

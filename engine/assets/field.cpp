@@ -16,7 +16,8 @@ std::string_view NameInContent(std::string_view name) {
                                const SourceLine& where) {
   std::string known;
   for (const Field& field : list.fields) known.append(" ").append(NameInContent(field.name));
-  throw ContentError(where, fmt::format("<{}> has no field '{}' in this form; it has:{}", element.name, name, known));
+  throw ContentError(
+      where, fmt::format("<{}> has no field '{}' in this form; it has:{}", element.name, name, known));
 }
 
 }  // namespace

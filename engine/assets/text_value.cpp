@@ -18,7 +18,8 @@ template <class Vector>
 Vector ParseVector(std::string_view text) {
   constexpr std::size_t kAxes = Vector::length();
   const auto words = Words(text);
-  if (words.size() != 1 && words.size() != kAxes) throw BadValue(text, fmt::format("{} numbers, or one", kAxes));
+  if (words.size() != 1 && words.size() != kAxes)
+    throw BadValue(text, fmt::format("{} numbers, or one", kAxes));
   Vector vector;
   for (std::size_t axis = 0; axis < kAxes; ++axis) {
     ParseValue(words[axis % words.size()], vector[static_cast<int>(axis)]);
@@ -36,12 +37,15 @@ void ParseAttribute(const Element& element, const Attribute& attribute,
   try {
     parse(attribute.value);
   } catch (const BadValue& error) {
-    throw ContentError(attribute.where, fmt::format("<{}> {}: {}", element.name, attribute.name, error.what()));
+    throw ContentError(attribute.where,
+                       fmt::format("<{}> {}: {}", element.name, attribute.name, error.what()));
   }
 }
 
 void ParseValue(std::string_view text, bool& value) { value = ParseChoice(text, "false true") == 1; }
-void ParseValue(std::string_view text, int& value) { value = Required(ParseInt(text), text, "a whole number"); }
+void ParseValue(std::string_view text, int& value) {
+  value = Required(ParseInt(text), text, "a whole number");
+}
 void ParseValue(std::string_view text, std::int64_t& value) {
   value = Required(ParseInt64(text), text, "a whole number");
 }

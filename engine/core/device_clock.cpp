@@ -32,7 +32,9 @@ double DeviceClock::UtcPrecise() {
 
 std::int64_t DeviceClock::UtcSeconds() { return static_cast<std::int64_t>(std::floor(UtcPrecise())); }
 
-int DeviceClock::ZoneOffset(std::int64_t utcSeconds) { return static_cast<int>(LocalFields(utcSeconds).tm_gmtoff); }
+int DeviceClock::ZoneOffset(std::int64_t utcSeconds) {
+  return static_cast<int>(LocalFields(utcSeconds).tm_gmtoff);
+}
 
 std::string DeviceClock::ZoneName() {
   const char* name = LocalFields(UtcSeconds()).tm_zone;
@@ -43,7 +45,8 @@ CalendarTime DeviceClock::ToUtc(std::int64_t utcSeconds) {
   const std::time_t moment = InRange(utcSeconds);
   std::tm fields{};
   gmtime_r(&moment, &fields);
-  return {fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday, fields.tm_hour, fields.tm_min, fields.tm_sec};
+  return {fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday,
+          fields.tm_hour,        fields.tm_min,     fields.tm_sec};
 }
 
 CalendarTime DeviceClock::ToLocal(std::int64_t utcSeconds) {
@@ -59,7 +62,9 @@ std::optional<std::int64_t> DeviceClock::FromUtc(const CalendarTime& time) {
   }
   const year_month_day date = year(time.year) / time.month / time.day;
   if (!date.ok()) return std::nullopt;
-  return (sys_days(date) + hours(time.hour) + minutes(time.minute) + seconds(time.second)).time_since_epoch().count();
+  return (sys_days(date) + hours(time.hour) + minutes(time.minute) + seconds(time.second))
+      .time_since_epoch()
+      .count();
 }
 
 void DeviceClock::Simulate(std::optional<std::int64_t> utcSeconds) { simulated = utcSeconds; }

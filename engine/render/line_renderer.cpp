@@ -19,7 +19,8 @@ void LineRenderer::Draw(Painter& painter) {
   std::vector<Vertex> vertices;
   std::vector<std::uint32_t> indices;
   for (std::uint32_t i = 0; i <= last; ++i) {
-    const Vec3 point = points[i], along = points[std::min<std::size_t>(i + 1, last)] - points[i > 0 ? i - 1 : 0];
+    const Vec3 point = points[i],
+               along = points[std::min<std::size_t>(i + 1, last)] - points[i > 0 ? i - 1 : 0];
     const Vec3 sight = view.IsPerspective() ? point - view.eye : view.forward;
     const Vec3 side = Normalized(glm::cross(sight, along)) * width * 0.5f;
     vertices.push_back({point - side, region.Uv({0.5f, 0}), color});

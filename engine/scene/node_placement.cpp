@@ -62,7 +62,9 @@ Vec3 Node::ToLocal(const Vec3& worldPoint) const {
   return glm::inverse(axes) * (worldPoint - Position());
 }
 
-void Node::SetPosition(const Vec3& position) { SetLocalPosition(parent_ ? parent_->ToLocal(position) : position); }
+void Node::SetPosition(const Vec3& position) {
+  SetLocalPosition(parent_ ? parent_->ToLocal(position) : position);
+}
 
 void Node::SetRotation(const Quat& rotation) {
   SetLocalRotation(glm::normalize(parent_ ? glm::conjugate(parent_->Rotation()) * rotation : rotation));

@@ -12,7 +12,8 @@ namespace engine {
 namespace {
 
 // Any other attribute beside `use` is an argument for the used template.
-constexpr std::array<std::string_view, 7> kNodeFields = {"name", "pos", "rot", "scale", "active", "layer", "tag"};
+constexpr std::array<std::string_view, 7> kNodeFields = {"name",   "pos",   "rot", "scale",
+                                                         "active", "layer", "tag"};
 constexpr int kMaxUseDepth = 16;
 
 std::string TakeAttribute(Element& element, std::string_view name) {
@@ -37,7 +38,8 @@ Element* FindChild(Element& parent, std::size_t count, const auto& matches) {
 Element* FindNode(Element& parent, std::size_t count, std::string_view path) {
   Element* node = &parent;
   for (std::string_view name : Split(path, '/')) {
-    node = FindChild(*node, count, [name](const Element& e) { return IsNodeElement(e) && NameOf(e) == name; });
+    node =
+        FindChild(*node, count, [name](const Element& e) { return IsNodeElement(e) && NameOf(e) == name; });
     if (!node || name.empty()) return nullptr;
     count = node->children.size();
   }
@@ -61,7 +63,8 @@ void OverrideNode(Element& node, Element& changes, int depth) {
   for (Element& change : changes.children) {
     if (!IsNodeElement(change)) {
       const auto isSameType = [&](const Element& e) { return e.name == change.name; };
-      Element* component = TakeAttribute(change, "add") == "true" ? nullptr : FindChild(node, inherited, isSameType);
+      Element* component =
+          TakeAttribute(change, "add") == "true" ? nullptr : FindChild(node, inherited, isSameType);
       component ? OverrideComponent(*component, change) : node.children.push_back(std::move(change));
     } else if (Element* child = FindNode(node, inherited, NameOf(change)); !child) {
       Expand(change, depth);

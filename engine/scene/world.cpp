@@ -137,14 +137,18 @@ void World::RunHook(RunningList<Component>& list, void (Component::*hook)(), boo
   list.RemoveIf([hasHook](const Component& component) { return !(component.*hasHook); });
 }
 
-void World::PhysicsStepComponents() { RunHook(physics_step_, &Component::OnPhysicsStep, &Component::has_physics_step_); }
+void World::PhysicsStepComponents() {
+  RunHook(physics_step_, &Component::OnPhysicsStep, &Component::has_physics_step_);
+}
 
 void World::UpdateComponents() {
   RunHook(update_, &Component::OnUpdate, &Component::has_update_);
   StepRoutines();
 }
 
-void World::AfterFrameComponents() { RunHook(after_frame_, &Component::OnAfterFrame, &Component::has_after_frame_); }
+void World::AfterFrameComponents() {
+  RunHook(after_frame_, &Component::OnAfterFrame, &Component::has_after_frame_);
+}
 
 void World::StepRoutines() {
   // Steps may start routines, so the running ones are taken off the list first.
@@ -155,7 +159,8 @@ void World::StepRoutines() {
     if (!goesOn) Guard(routine.owner->TypeName(), [&] { goesOn = routine.step(); });
     if (goesOn) survivors.push_back(std::move(routine));
   }
-  routines_.insert(routines_.begin(), std::move_iterator(survivors.begin()), std::move_iterator(survivors.end()));
+  routines_.insert(routines_.begin(), std::move_iterator(survivors.begin()),
+                   std::move_iterator(survivors.end()));
 }
 
 void World::DestroyComponent(Component& component) {

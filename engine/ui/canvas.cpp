@@ -69,7 +69,8 @@ class TreePainter {
     if (!component.IsEnabled()) return;
     if (auto* graphic = dynamic_cast<Graphic*>(&component)) {
       PaintGraphic(*graphic, state);
-    } else if (auto* drawable = dynamic_cast<Drawable*>(&component); drawable && !drawable->DrawsDescendants()) {
+    } else if (auto* drawable = dynamic_cast<Drawable*>(&component);
+               drawable && !drawable->DrawsDescendants()) {
       Clip(state.clip);
       drawable->Draw(painter_);
     }

@@ -18,7 +18,8 @@ Easel::Easel(Painter& painter, const Mat4& toWorld, const std::optional<Mat4>& d
   pixel_snap_ = (glm::floor(origin + 0.5f + kSlight) - origin) / painter.screenScale();
 }
 
-void Easel::Quad(const TextureRegion& picture, const Area& place, const Area& part, const Color& color) const {
+void Easel::Quad(const TextureRegion& picture, const Area& place, const Area& part,
+                 const Color& color) const {
   const Color tinted = color * tint_;
   const auto corner = [&](float x, float y) {
     return Vertex{ToWorld(place.At({x, y})), picture.Uv(part.At({x, y})), tinted};
@@ -29,7 +30,8 @@ void Easel::Quad(const TextureRegion& picture, const Area& place, const Area& pa
 void Easel::Triangle(const TextureRegion& picture, const Area& place, const std::array<Vec2, 3>& corners,
                      const Color& color) const {
   std::array<Vertex, 3> vertices;
-  for (int i = 0; i < 3; ++i) vertices[i] = {ToWorld(place.At(corners[i])), picture.Uv(corners[i]), color * tint_};
+  for (int i = 0; i < 3; ++i)
+    vertices[i] = {ToWorld(place.At(corners[i])), picture.Uv(corners[i]), color * tint_};
   painter_.DrawTriangles(BrushFor(picture), vertices);
 }
 

@@ -39,7 +39,8 @@ void GridLayout::PlaceItems(const Items& items, Vec2 room) const {
   const int count = static_cast<int>(items.size());
   const int perRow = ColumnsFor(count, room.x);
   const Vec2 origin = Slack(room, Measure(items, room), align);
-  for (int i = 0; i < count; ++i) PlaceItem(*items[i], origin + Vec2(i % perRow, i / perRow) * (cell + spacing));
+  for (int i = 0; i < count; ++i)
+    PlaceItem(*items[i], origin + Vec2(i % perRow, i / perRow) * (cell + spacing));
 }
 
 }  // namespace engine

@@ -77,8 +77,8 @@ void Image::PaintSliced(const Easel& easel, const Area& box) const {
   }
 }
 
-void Image::PaintFilledPart(const Easel& easel, const TextureRegion& picture, const Area& box, const Area& place,
-                            const Area& part) const {
+void Image::PaintFilledPart(const Easel& easel, const TextureRegion& picture, const Area& box,
+                            const Area& place, const Area& part) const {
   const Area shown = place.Intersect(FilledPart(box, fillMode, Clamp01(fill)));
   if (shown.IsEmpty()) return;
   const auto share = [&](Vec2 point) { return part.At((point - place.min) / place.Size()); };

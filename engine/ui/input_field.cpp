@@ -87,7 +87,8 @@ void InputField::Show() {
   if (label_) label_->text = value_;
   if (placeholder_) placeholder_->SetActive(value_.empty() && !is_editing_);
   if (!caret_) return;
-  caret_->SetActive(is_editing_ && std::fmod(Time::RealNow() - last_edit_time_, kBlinkPeriod) < kBlinkPeriod / 2);
+  caret_->SetActive(is_editing_ &&
+                    std::fmod(Time::RealNow() - last_edit_time_, kBlinkPeriod) < kBlinkPeriod / 2);
   if (is_editing_ && label_) Rect::Of(*caret_)->SetPos({label_->ShownSize().x, 0});
 }
 

@@ -84,7 +84,8 @@ void PointerDispatcher::Route(const InputEvent& event) {
       return;
     case Kind::Wheel: {
       const Pointer pointer{.position = event.position, .hit = UiSystem::Get().Hit(event.position)};
-      return Notify(NearestListening<DragListener>(pointer.hit), &DragListener::OnScroll, pointer, event.wheel);
+      return Notify(NearestListening<DragListener>(pointer.hit), &DragListener::OnScroll, pointer,
+                    event.wheel);
     }
     case Kind::Key:
       for (const auto& [key, direction] : kArrowKeys) {
@@ -99,7 +100,8 @@ void PointerDispatcher::Route(const InputEvent& event) {
 void PointerDispatcher::Press(const InputEvent& event) {
   const NodeRef hit = UiSystem::Get().Hit(event.position);
   Finger& finger = fingers_[event.finger];
-  finger.pointer = {.id = event.finger, .position = event.position, .pressPosition = event.position, .hit = hit};
+  finger.pointer = {
+      .id = event.finger, .position = event.position, .pressPosition = event.position, .hit = hit};
   finger.pressed = NearestListening<PressListener>(hit);
   finger.dragged = NearestListening<DragListener>(hit);
 
@@ -135,7 +137,8 @@ void PointerDispatcher::Release(Finger& finger, bool isLost) {
   Pointer& pointer = finger.pointer;
   pointer.delta = {};
   pointer.hit = UiSystem::Get().Hit(pointer.position);
-  const bool isClick = !isLost && !pointer.isDragging && NearestListening<PressListener>(pointer.hit) == finger.pressed;
+  const bool isClick =
+      !isLost && !pointer.isDragging && NearestListening<PressListener>(pointer.hit) == finger.pressed;
 
   Send(finger.pressed, PressNotice::Up, pointer);
   if (isClick) Send(finger.pressed, PressNotice::Click, pointer);

@@ -8,7 +8,8 @@
 namespace engine {
 
 ScreenSpace::ScreenSpace(const Node& canvas)
-    : from_world_(Compose(Vec3(kScreenArea.Centre(), 0), Quat(), Vec3(1)) * glm::inverse(canvas.WorldMatrix())) {}
+    : from_world_(Compose(Vec3(kScreenArea.Centre(), 0), Quat(), Vec3(1)) *
+                  glm::inverse(canvas.WorldMatrix())) {}
 
 ScreenSpace ScreenSpace::Around(const Node& node) {
   if (const Handle<Canvas> canvas = Canvas::Outermost(node)) return ScreenSpace(canvas->node());

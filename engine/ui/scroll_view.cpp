@@ -80,7 +80,8 @@ void ScrollView::OnBeginDrag(const Pointer& pointer) {
 void ScrollView::OnDrag(const Pointer& pointer) {
   if (finger_ != pointer.id) return;
   Rect& viewport = *Viewport();
-  pulled_to_ += viewport.ScreenToLocal(pointer.position) - viewport.ScreenToLocal(pointer.position - pointer.delta);
+  pulled_to_ +=
+      viewport.ScreenToLocal(pointer.position) - viewport.ScreenToLocal(pointer.position - pointer.delta);
 
   const Area travel = Travel();
   const Vec2 inside = glm::clamp(pulled_to_, travel.min, travel.max);

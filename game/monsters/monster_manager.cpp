@@ -40,7 +40,8 @@ std::shared_ptr<Monster> MonsterManager::CreateMonster(int monsterid, const Vec3
 void MonsterManager::Tick() {
   // By index: a tick may add monsters, or clear the level.
   is_in_tick_ = true;
-  for (size_t i = 0; i < monsters_.size(); ++i) Guard("monster", [monster = monsters_[i]] { monster->Tick(); });
+  for (size_t i = 0; i < monsters_.size(); ++i)
+    Guard("monster", [monster = monsters_[i]] { monster->Tick(); });
   is_in_tick_ = false;
 
   if (del_buffer.empty()) return;
@@ -69,16 +70,17 @@ void MonsterManager::CelebrateHeadShot(const Monster& monster) {
   Platform::instance().Vibrate();
   const auto agent = monster.navAgent();
   const float height = agent ? agent->height - kHeadBelowTop : kHeadHeightWithoutAgent;
-  EffectManager::instance().PlayEffect("Effects", "Hit_effect", monster.position() + kUp * height, kForward, {},
-                                       kHeadShotEffectLife, 1);
+  EffectManager::instance().PlayEffect("Effects", "Hit_effect", monster.position() + kUp * height, kForward,
+                                       {}, kHeadShotEffectLife, 1);
   AudioSystem::instance().PlayAudio(AudioID::SOUND_HEADSHOT01);
 }
 
 void MonsterManager::ReviveExplodeMonster(const Vec3& explosionPos, int damage) {
   for (const auto& monster : std::vector(monsters_.rbegin(), monsters_.rend())) {
     if (!level_.IsInReviveExplosionRange(*monster)) continue;
-    monster->OnExplosion(explosionPos, GlobalConfig::REVIVE_EXPLOSION_FORCE, GlobalConfig::REVIVE_EXPLOSION_RADIUS,
-                         damage, /*is_revive=*/true, /*isPercentDamage=*/true, /*isGrenadeBullet=*/false);
+    monster->OnExplosion(explosionPos, GlobalConfig::REVIVE_EXPLOSION_FORCE,
+                         GlobalConfig::REVIVE_EXPLOSION_RADIUS, damage, /*is_revive=*/true,
+                         /*isPercentDamage=*/true, /*isGrenadeBullet=*/false);
   }
 }
 
@@ -87,7 +89,9 @@ int MonsterManager::GetAliveMonsterCount() const {
       monsters_, [](const auto& monster) { return monster->isAlive() && monster->config().IsExist; }));
 }
 
-bool MonsterManager::IsPauseCreate() const { return GetAliveMonsterCount() >= GlobalConfig::LEVEL_BRUSH_LIMIT; }
+bool MonsterManager::IsPauseCreate() const {
+  return GetAliveMonsterCount() >= GlobalConfig::LEVEL_BRUSH_LIMIT;
+}
 
 bool MonsterManager::IsAllMonsterDead() const {
   return std::ranges::none_of(monsters_, [](const auto& monster) { return monster->config().IsExist; });

@@ -84,7 +84,8 @@ void AssetsUI::ShowAddBtn(bool showAdd) {
 }
 
 void AssetsUI::SetAddButtonsUsable(bool isUsable) {
-  for (const NodeRef& counter : {GoldCoinObj, DiamondObj}) counter->Need<Button>("addBtn")->interactable = isUsable;
+  for (const NodeRef& counter : {GoldCoinObj, DiamondObj})
+    counter->Need<Button>("addBtn")->interactable = isUsable;
 }
 
 void AssetsUI::GoToShop(std::string_view logLine) {

@@ -28,7 +28,8 @@ auto Holds(std::string_view text) {
 
 EngineTest::EngineTest() : folder(MakeTemporaryFolder()) {
   const std::string shipped = ShippedContentFolder();
-  settings.contentFolders = {folder + "/content", fs::path(shipped).replace_filename("test_content"), shipped};
+  settings.contentFolders = {folder + "/content", fs::path(shipped).replace_filename("test_content"),
+                             shipped};
   settings.saveFolder = folder + "/save";
   settings.simulatedClock = kStartOfTests;
   Log::SetSink([this](LogLevel level, std::string_view text) {

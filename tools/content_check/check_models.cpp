@@ -82,7 +82,8 @@ void CheckModels(Problems& problems) {
   }
   for (const MonsterConfig& monster : Tables::monster_config.GetDatas())
     CheckMonsterModel({problems, "MonsterConfig", monster}, monster);
-  for (const GunConfig& gun : Tables::gun_configs.GetDatas()) CheckGunModel({problems, "GunConfig", gun}, gun);
+  for (const GunConfig& gun : Tables::gun_configs.GetDatas())
+    CheckGunModel({problems, "GunConfig", gun}, gun);
   ModelCheck({problems, "GlobalConfig"}, GlobalConfig::ROLE_MODEL)
       .RequirePoint(GlobalConfig::GRENADE_ATTACH_POINT);
 }

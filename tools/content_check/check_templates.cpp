@@ -23,8 +23,8 @@ void CheckClipEvents(const RowCheck& check, const ClipDriver& driver) {
         check.Follow("a sound of " + clip->name, ConfigManager::audio_config, event.id);
       } else if (event.kind != ClipEvent::Kind::Named) {
         const auto isNamed = [&](const Handle<EffectPlayer>& effect) { return effect->id == event.id; };
-        check.Require(std::ranges::any_of(effects, isNamed), "{0} names effect {1}, which {2} lacks", clip->name,
-                      event.id, driver.node().name);
+        check.Require(std::ranges::any_of(effects, isNamed), "{0} names effect {1}, which {2} lacks",
+                      clip->name, event.id, driver.node().name);
       }
     }
   }

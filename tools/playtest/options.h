@@ -19,7 +19,7 @@ struct Options {
 
   std::string saveFolder;                   // empty: a temporary one
   std::vector<std::string> contentFolders;  // ahead of the shipped content
-  std::vector<engine::Attribute> switches;          // fields of DynamicConfig
+  std::vector<engine::Attribute> switches;  // fields of DynamicConfig
   std::uint64_t seed = 1;
   std::int64_t clock = kDefaultClock;
   std::vector<Action> preparations;

@@ -7,7 +7,8 @@
 
 namespace playtest {
 
-TemporaryFolder::TemporaryFolder() : path_(std::filesystem::temp_directory_path() / "tolvane-playtest-XXXXXX") {
+TemporaryFolder::TemporaryFolder()
+    : path_(std::filesystem::temp_directory_path() / "tolvane-playtest-XXXXXX") {
   if (!mkdtemp(path_.data())) throw Failure("cannot make a temporary folder");
 }
 

@@ -205,7 +205,9 @@ class ContentGameTrial : public Trial {
 
 }  // namespace
 
-std::unique_ptr<Trial> MakeTableTrial(const std::string& folder) { return std::make_unique<TableTrial>(folder); }
+std::unique_ptr<Trial> MakeTableTrial(const std::string& folder) {
+  return std::make_unique<TableTrial>(folder);
+}
 std::unique_ptr<Trial> MakeTemplateTrial(const std::string&) { return std::make_unique<TemplateTrial>(); }
 std::unique_ptr<Trial> MakeAssetTrial(const std::string&) { return std::make_unique<AssetTrial>(); }
 std::unique_ptr<Trial> MakeContentGameTrial(const std::string& folder) {

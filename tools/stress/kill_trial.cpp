@@ -118,6 +118,8 @@ class KillTrial : public Trial {
 
 }  // namespace
 
-std::unique_ptr<Trial> MakeKillTrial(const std::string& folder) { return std::make_unique<KillTrial>(folder); }
+std::unique_ptr<Trial> MakeKillTrial(const std::string& folder) {
+  return std::make_unique<KillTrial>(folder);
+}
 
 }  // namespace stress

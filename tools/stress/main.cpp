@@ -10,14 +10,10 @@ namespace stress {
 namespace {
 
 constexpr TrialKind kKinds[] = {
-    {"tables", MakeTableTrial, 1000},
-    {"templates", MakeTemplateTrial, 1000},
-    {"assets", MakeAssetTrial, 1000},
-    {"store-files", MakeStoreFileTrial, 1000},
-    {"records", MakeRecordTrial, 1000},
-    {"messages", MakeMessageTrial, 1000},
-    {"content-games", MakeContentGameTrial, 1},
-    {"record-games", MakeRecordGameTrial, 1, false},
+    {"tables", MakeTableTrial, 1000},           {"templates", MakeTemplateTrial, 1000},
+    {"assets", MakeAssetTrial, 1000},           {"store-files", MakeStoreFileTrial, 1000},
+    {"records", MakeRecordTrial, 1000},         {"messages", MakeMessageTrial, 1000},
+    {"content-games", MakeContentGameTrial, 1}, {"record-games", MakeRecordGameTrial, 1, false},
     {"kills", MakeKillTrial, 1, false},
 };
 
@@ -26,7 +22,8 @@ bool Run(const std::vector<std::string>& words) {
   for (const TrialKind& kind : kKinds) names.append(kind.name) += ' ';
   if (words.size() != 3) throw Failure("usage: stress KIND FIRST COUNT, where KIND is one of " + names);
   const int first = Arguments(words[1]).Whole("the first case");
-  return Supervise(kKinds[Arguments(words[0]).Choice(names)], first, first + Arguments(words[2]).Whole("a count"));
+  return Supervise(kKinds[Arguments(words[0]).Choice(names)], first,
+                   first + Arguments(words[2]).Whole("a count"));
 }
 
 }  // namespace

@@ -48,7 +48,8 @@ class StoreFileTrial : public Trial {
   bool Run(RandomStream& random) override {
     // Half get a checksum that fits, or the reader would never look further.
     const bool isSealed = random.Range(0, 2) == 0;
-    std::string bytes = Mutate(sound_file_.substr(0, isSealed ? sound_file_.rfind(kSeal) : bytes.npos), random);
+    std::string bytes =
+        Mutate(sound_file_.substr(0, isSealed ? sound_file_.rfind(kSeal) : bytes.npos), random);
     if (isSealed) bytes += kSeal + Md5Hex(bytes) + '\n';
     std::filesystem::remove_all(folder_);
     WriteFile(Path(), bytes);

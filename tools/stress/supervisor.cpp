@@ -31,7 +31,8 @@ int Work(const TrialKind& kind, const std::string& folder, int end, Progress& pr
   const std::unique_ptr<Trial> trial = kind.make(folder);
   for (int number = progress.current; number < end; ++number) {
     progress.current = number;
-    const itimerval limit{.it_value = {.tv_sec = kind.casesPerProcess > 1 ? kLongestCaseSeconds : kLongestGameSeconds}};
+    const itimerval limit{
+        .it_value = {.tv_sec = kind.casesPerProcess > 1 ? kLongestCaseSeconds : kLongestGameSeconds}};
     setitimer(ITIMER_PROF, &limit, nullptr);
     RandomStream random(number);
     progress.casesWithErrors += trial->Run(random);
@@ -86,12 +87,14 @@ bool Supervise(const TrialKind& kind, int first, int end) {
     const std::string fault = RunWorker(kind, std::min(end, start + kind.casesPerProcess), progress);
     if (fault.empty()) continue;
     ++failures;
-    fmt::print("FAILED case {}: {}. To repeat it: stress {} {} 1", progress.current, fault, kind.name, progress.current);
+    fmt::print("FAILED case {}: {}. To repeat it: stress {} {} 1", progress.current, fault, kind.name,
+               progress.current);
     if (start < progress.current)
       fmt::print("; with those before it: stress {} {} {}", kind.name, start, progress.current - start + 1);
     fmt::print("\n");
   }
-  fmt::print("{}: {} cases, {} gave errors, {} failed\n", kind.name, end - first, progress.casesWithErrors, failures);
+  fmt::print("{}: {} cases, {} gave errors, {} failed\n", kind.name, end - first, progress.casesWithErrors,
+             failures);
   return failures == 0 && (progress.casesWithErrors > 0 || !kind.expectsErrors);
 }
 

@@ -20,7 +20,9 @@ class Program {
   GLint Uniform(std::string_view name);
   void Set(std::string_view name, const Vec4& value) { glUniform4fv(Uniform(name), 1, &value.x); }
   void Set(std::string_view name, const Color& value) { Set(name, Vec4(value.r, value.g, value.b, value.a)); }
-  void Set(std::string_view name, const Mat4& value) { glUniformMatrix4fv(Uniform(name), 1, GL_FALSE, &value[0].x); }
+  void Set(std::string_view name, const Mat4& value) {
+    glUniformMatrix4fv(Uniform(name), 1, GL_FALSE, &value[0].x);
+  }
 
  private:
   GLuint id_;

@@ -81,7 +81,8 @@ std::vector<Vec4> Arguments::Colors() {
   const auto read = [&](std::string_view text) {
     const std::size_t dots = text.find("..");
     const Value first = Evaluate(text.substr(0, dots), variables_, dice);
-    const Value last = dots == std::string_view::npos ? first : Evaluate(text.substr(dots + 2), variables_, dice);
+    const Value last =
+        dots == std::string_view::npos ? first : Evaluate(text.substr(dots + 2), variables_, dice);
     return first.isColor && last.isColor ? std::vector{first.numbers, last.numbers} : std::vector<Vec4>{};
   };
   if (const auto text = Text("color")) {

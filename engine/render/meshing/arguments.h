@@ -28,8 +28,9 @@ class Arguments {
 
   // The first word, as written.
   std::string_view Name();
-  // The words that remain once the flags are taken: the colours at both ends of the gradient (none if no colour is given), and the others, each of
-  // which must hold `size` numbers or one. A point that repeats the one before is dropped.
+  // The words that remain once the flags are taken: the colours at both ends of the gradient (none if no
+  // colour is given), and the others, each of which must hold `size` numbers or one. A point that repeats the
+  // one before is dropped.
   std::vector<Vec4> Colors();
   std::vector<Vec3> Points(int size);
   // The options that remain.

@@ -45,7 +45,8 @@ Vec3 OnlyPoint(Arguments& arguments, int size, std::string_view form) {
 template <class Point>
 std::vector<Point> Path(Arguments& arguments, std::size_t least) {
   const std::vector<Vec3> points = arguments.Points(Point::length());
-  if (points.size() < least) throw std::invalid_argument(fmt::format("expected at least {} different points", least));
+  if (points.size() < least)
+    throw std::invalid_argument(fmt::format("expected at least {} different points", least));
   return {points.begin(), points.end()};
 }
 
@@ -66,7 +67,8 @@ Shape MakeSphere(Arguments& arguments, const glm::mat3& axis) {
   const Vec3 radii = glm::abs(glm::transpose(axis) * OnlyPoint(arguments, 3, "R or RX,RY,RZ"));
   const bool isHalf = arguments.Flag("half");
   const int sides = Sides(arguments, 10);
-  const int rings = arguments.Count("rings", isHalf ? (sides + 2) / 4 : sides / 2 + 1, isHalf ? 1 : 2, kMostSides);
+  const int rings =
+      arguments.Count("rings", isHalf ? (sides + 2) / 4 : sides / 2 + 1, isHalf ? 1 : 2, kMostSides);
   Shape shape = Ball(sides, rings, isHalf, arguments.Number("boxy", 0));
   for (Vec3& point : shape.points) point *= radii;
   return shape;
@@ -78,7 +80,9 @@ Shape MakeCylinder(Arguments& arguments, const glm::mat3&) {
   const float bevel = std::min(arguments.Number("bevel", 0), 0.98f * std::min(radius, top));
   if (bevel <= 0) return Turned(arguments, {{0, -top}, {radius, -top}, {radius, top}, {0, top}});
   const float inner = radius - bevel;
-  return Turned(arguments, {{0, -top}, {inner, -top}, {radius, bevel - top}, {radius, top - bevel}, {inner, top}, {0, top}});
+  return Turned(
+      arguments,
+      {{0, -top}, {inner, -top}, {radius, bevel - top}, {radius, top - bevel}, {inner, top}, {0, top}});
 }
 
 Shape MakeCone(Arguments& arguments, const glm::mat3&) {
@@ -90,7 +94,9 @@ Shape MakeDisc(Arguments& arguments, const glm::mat3&) {
   return Turned(arguments, {{OnlyPoint(arguments, 1, "R").x, 0}, {0, 0}});
 }
 
-Shape MakeLathe(Arguments& arguments, const glm::mat3&) { return Turned(arguments, Path<Vec2>(arguments, 2)); }
+Shape MakeLathe(Arguments& arguments, const glm::mat3&) {
+  return Turned(arguments, Path<Vec2>(arguments, 2));
+}
 
 Shape MakeTorus(Arguments& arguments, const glm::mat3&) {
   const Vec3 size = OnlyPoint(arguments, 2, "R,THICKNESS_R");
@@ -138,9 +144,9 @@ struct Maker {
   bool isRound;
 };
 constexpr Maker kMakers[] = {
-    {"box", MakeBox, false},     {"sphere", MakeSphere, true},      {"cylinder", MakeCylinder, true},
-    {"cone", MakeCone, true},    {"disc", MakeDisc, false},         {"lathe", MakeLathe, true},
-    {"torus", MakeTorus, true},  {"limb", MakeLimb, true},          {"plane", MakePlane, false},
+    {"box", MakeBox, false},           {"sphere", MakeSphere, true}, {"cylinder", MakeCylinder, true},
+    {"cone", MakeCone, true},          {"disc", MakeDisc, false},    {"lathe", MakeLathe, true},
+    {"torus", MakeTorus, true},        {"limb", MakeLimb, true},     {"plane", MakePlane, false},
     {"extrude", MakeExtrusion, false},
 };
 
@@ -160,7 +166,8 @@ void Deform(Shape& shape, Arguments& arguments) {
 }  // namespace
 
 Piece MakePiece(std::string_view keyword, Arguments& arguments) {
-  const auto maker = std::find_if(std::begin(kMakers), std::end(kMakers), [&](const Maker& m) { return m.keyword == keyword; });
+  const auto maker = std::find_if(std::begin(kMakers), std::end(kMakers),
+                                  [&](const Maker& m) { return m.keyword == keyword; });
   if (maker == std::end(kMakers)) throw std::invalid_argument(fmt::format("unknown statement '{}'", keyword));
   const bool liesAlongZ = keyword == "extrude" && !arguments.Text("along");
   const glm::mat3 axis = liesAlongZ ? glm::mat3(kRight, kForward, kUp) : ReadAxis(arguments);

@@ -24,7 +24,8 @@ class Reader {
       } else {
         rest_.remove_prefix(1);
         if (next == '}' && opener) return block;
-        if (next == '}' || (next == '{' && !isOpen)) throw ContentError(where_, std::string("stray '") + next + "'");
+        if (next == '}' || (next == '{' && !isOpen))
+          throw ContentError(where_, std::string("stray '") + next + "'");
         if (next == '{') block.back().body = Block(&block.back());
         if (next == '\n') ++where_.line;
         if (next == '\n' || next == ';' || next == '{') isOpen = false;
@@ -35,7 +36,9 @@ class Reader {
   }
 
  private:
-  static bool IsSeparator(char symbol) { return std::string_view(" \t\r\n;{}").find(symbol) != std::string_view::npos; }
+  static bool IsSeparator(char symbol) {
+    return std::string_view(" \t\r\n;{}").find(symbol) != std::string_view::npos;
+  }
 
   std::string_view Word() {
     std::size_t length = 0;

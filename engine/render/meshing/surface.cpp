@@ -22,7 +22,8 @@ std::vector<Vec4> GradientColors(const std::vector<Vec3>& points, const Surface&
   float extent = 0;
   for (const Vec3& point : points) extent = std::max(extent, measure(point));
   std::vector<Vec4> colors;
-  for (const Vec3& point : points) colors.push_back(glm::mix(surface.low, surface.high, Clamp01(measure(point) / extent)));
+  for (const Vec3& point : points)
+    colors.push_back(glm::mix(surface.low, surface.high, Clamp01(measure(point) / extent)));
   return colors;
 }
 
@@ -109,7 +110,8 @@ void AppendPiece(Mesh& mesh, Piece piece, const Mat4& placement, const Mat4& gro
     for (std::uint32_t index : verticesAt[point]) {
       if (mesh.vertices[index].normal == normal && mesh.vertices[index].color == color) return index;
     }
-    mesh.vertices.push_back({shape.points[point], normal, color, Rgba::Byte(surface.glow), Rgba::Byte(surface.gloss), bone});
+    mesh.vertices.push_back(
+        {shape.points[point], normal, color, Rgba::Byte(surface.glow), Rgba::Byte(surface.gloss), bone});
     return verticesAt[point].emplace_back(mesh.vertices.size() - 1);
   };
   std::vector<std::uint32_t> corners;
@@ -117,7 +119,8 @@ void AppendPiece(Mesh& mesh, Piece piece, const Mat4& placement, const Mat4& gro
     if (shading.IsEmpty(face)) continue;
     const float brightness = 1 + dice.Between(-surface.vary, surface.vary);
     corners.clear();
-    for (int point : shape.faces[face]) corners.push_back(vertexFor(point, shading.Normal(face, point), brightness));
+    for (int point : shape.faces[face])
+      corners.push_back(vertexFor(point, shading.Normal(face, point), brightness));
     for (std::size_t i = 2; i < corners.size(); ++i) {
       mesh.indices.insert(mesh.indices.end(), {corners[0], corners[i - 1], corners[i]});
     }

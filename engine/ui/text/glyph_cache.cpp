@@ -23,10 +23,13 @@ void GlyphCache::UseScreenScale(float scale) {
 }
 
 const GlyphPicture& GlyphCache::Find(const Font& font, const Glyph& glyph, float size, float outline) {
-  const int sizeSteps = RoundToInt(size * kStepsPerPixel), outlineSteps = RoundToInt(outline * kStepsPerPixel);
+  const int sizeSteps = RoundToInt(size * kStepsPerPixel),
+            outlineSteps = RoundToInt(outline * kStepsPerPixel);
   const auto [entry, isNew] =
       pictures_.try_emplace({static_cast<int>(glyph.index), sizeSteps, outlineSteps, glyph.face, font.Id()});
-  if (isNew) entry->second = ToPicture(font.Rasterise(glyph, sizeSteps / kStepsPerPixel, outlineSteps / kStepsPerPixel));
+  if (isNew)
+    entry->second =
+        ToPicture(font.Rasterise(glyph, sizeSteps / kStepsPerPixel, outlineSteps / kStepsPerPixel));
   return entry->second;
 }
 

@@ -11,7 +11,9 @@ namespace vantrobe {
 class BondingBox {
  public:
   explicit BondingBox(const std::vector<Vec3>& points);
-  bool Contains(const Vec3& p) const { return p.x >= min_.x && p.x <= max_.x && p.z >= min_.z && p.z <= max_.z; }
+  bool Contains(const Vec3& p) const {
+    return p.x >= min_.x && p.x <= max_.x && p.z >= min_.z && p.z <= max_.z;
+  }
 
  private:
   Vec3 min_, max_;

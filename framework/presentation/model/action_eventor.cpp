@@ -18,10 +18,14 @@ EffectPlayerManager& ActionEventor::Effects() { return *node().GetOrAdd<EffectPl
 
 void ActionEventor::OnClipEvent(const ClipEvent& event) {
   switch (event.kind) {
-    case ClipEvent::Kind::Named: return AnimFireEvent(event.text);
-    case ClipEvent::Kind::Sound: return AnimPlayAudio(event.id);
-    case ClipEvent::Kind::Effect: return AnimPlayEffect(event.id);
-    case ClipEvent::Kind::StopEffect: return AnimStopEffect(event.id);
+    case ClipEvent::Kind::Named:
+      return AnimFireEvent(event.text);
+    case ClipEvent::Kind::Sound:
+      return AnimPlayAudio(event.id);
+    case ClipEvent::Kind::Effect:
+      return AnimPlayEffect(event.id);
+    case ClipEvent::Kind::StopEffect:
+      return AnimStopEffect(event.id);
   }
 }
 

@@ -39,7 +39,9 @@ void AttachPointMap::StringMapsToAttaches() {
 
 // As in a dictionary: case does not count.
 void AttachPointMap::Sort() {
-  std::ranges::stable_sort(attach_points, [](const AttachPoint& a, const AttachPoint& b) { return strcasecmp(a.key.c_str(), b.key.c_str()) < 0; });
+  std::ranges::stable_sort(attach_points, [](const AttachPoint& a, const AttachPoint& b) {
+    return strcasecmp(a.key.c_str(), b.key.c_str()) < 0;
+  });
 }
 
 }  // namespace vantrobe

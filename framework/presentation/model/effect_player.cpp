@@ -9,7 +9,8 @@
 
 namespace vantrobe {
 
-DEFINE_COMPONENT(EffectPlayer, Component, id, desc, mutexIDs, playPos, offset, effectPath, effectPreferb, isReuse, enableReplay, lifeTime, isFollow);
+DEFINE_COMPONENT(EffectPlayer, Component, id, desc, mutexIDs, playPos, offset, effectPath, effectPreferb,
+                 isReuse, enableReplay, lifeTime, isFollow);
 
 void EffectPlayer::Play() {
   if (is_stop_forever_ || (is_playing_ && isReuse && !enableReplay)) return;
@@ -59,7 +60,8 @@ void EffectPlayer::CopyTo(EffectPlayer& other) const {
 
   other.playPos = NodeEx::FindSamePathObject(&other.node(), &node(), playPos);
   if (other.playPos) return;
-  Log::Error(FormatText("copy playPos failed! not find same playPos {0} on the gameObject {1}!", NodeEx::GetFullName(playPos, &node()), other.node().name));
+  Log::Error(FormatText("copy playPos failed! not find same playPos {0} on the gameObject {1}!",
+                        NodeEx::GetFullName(playPos, &node()), other.node().name));
 }
 
 }  // namespace vantrobe

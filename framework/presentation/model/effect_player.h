@@ -24,7 +24,7 @@ class EffectPlayer : public Component {
   std::string desc;
   std::vector<int> mutexIDs;  // effects of the same node that stop when this one plays
   NodeRef playPos;
-  Vec3 offset;  // in playPos's space when following, in the world's otherwise
+  Vec3 offset;                            // in playPos's space when following, in the world's otherwise
   std::string effectPath, effectPreferb;  // the template's folder and name
   bool isReuse = false;                   // one instance, shown again by later plays
   bool enableReplay = false;              // a reused effect accepts a play while it is playing

@@ -29,7 +29,8 @@ void MeshCombiner::Combine() const {
       materials.push_back(material);
     }
   }
-  if (materials.size() > 1) return Log::Error("can't combine mesh use more than on material. now detect " + names);
+  if (materials.size() > 1)
+    return Log::Error("can't combine mesh use more than on material. now detect " + names);
 
   target->mesh = Mesh::Combine(parts, combineFrom->name + "-CombinedMesh");
   target->materials = materials;

@@ -8,7 +8,8 @@
 
 namespace vantrobe {
 
-void OnGroundChecker::StartCheck(float delay, NodeRef obj, LayerMask layermask, float onGroundHeight, float interval) {
+void OnGroundChecker::StartCheck(float delay, NodeRef obj, LayerMask layermask, float onGroundHeight,
+                                 float interval) {
   constexpr float kDefaultHeight = 0.1f;
   on_ground_height_ = onGroundHeight > 0 ? onGroundHeight : kDefaultHeight;
   ground_layermask_ = layermask;
@@ -20,7 +21,8 @@ void OnGroundChecker::StartCheck(float delay, NodeRef obj, LayerMask layermask, 
 }
 
 void OnGroundChecker::Check() {
-  const auto hit = Physics::CastRay({target_obj_->Position(), -kUp}, on_ground_height_ + 1, ground_layermask_);
+  const auto hit =
+      Physics::CastRay({target_obj_->Position(), -kUp}, on_ground_height_ + 1, ground_layermask_);
   if (!hit) return;
   Log::Message(ToText(hit->distance));
   if (hit->distance <= on_ground_height_) OnGround();

@@ -8,7 +8,9 @@
 namespace vantrobe {
 namespace {
 
-float StartSpeed(float distance, float time, float acceleration) { return distance / time - time * acceleration / 2; }
+float StartSpeed(float distance, float time, float acceleration) {
+  return distance / time - time * acceleration / 2;
+}
 
 }  // namespace
 
@@ -59,14 +61,16 @@ void ParapolaCalc::Launch(const Vec3& from, const Vec3& targetpos, float angle) 
   const Vec2 way = Aim(from, targetpos);
   launchAngle = angle;
   const float slope = std::tan(glm::radians(angle));
-  if (!AcceptTime(std::sqrt(std::abs(2 * (way.y - way.x * slope) / (g - slope * horizAccel))), targetpos)) return;
+  if (!AcceptTime(std::sqrt(std::abs(2 * (way.y - way.x * slope) / (g - slope * horizAccel))), targetpos))
+    return;
   horizVelocity = StartSpeed(way.x, arriveUseTime, horizAccel);
   vertVelocity = slope * horizVelocity;
 }
 
 Vec3 ParapolaCalc::GetPos(float passed_time) const {
   const float s = arriveUseTime > 0 ? passed_time : 0;
-  return from_pos_ + hor_dir_ * (horizVelocity * s + horizAccel * s * s / 2) + kUp * (vertVelocity * s + g * s * s / 2);
+  return from_pos_ + hor_dir_ * (horizVelocity * s + horizAccel * s * s / 2) +
+         kUp * (vertVelocity * s + g * s * s / 2);
 }
 
 }  // namespace vantrobe

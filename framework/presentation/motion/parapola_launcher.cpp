@@ -5,7 +5,8 @@
 
 namespace vantrobe {
 
-DEFINE_COMPONENT(ParapolaLauncher, Component, arriveDistance, isStopWhenArrive, g, horAccel, isRotate, isFromOriRotation, isRotateUp, onArrive);
+DEFINE_COMPONENT(ParapolaLauncher, Component, arriveDistance, isStopWhenArrive, g, horAccel, isRotate,
+                 isFromOriRotation, isRotateUp, onArrive);
 
 void ParapolaLauncher::SetLaunchParam(const Vec3& targetpos, float gravity, float acceleration) {
   target_pos_ = targetpos;
@@ -42,7 +43,8 @@ void ParapolaLauncher::OnUpdate() {
   if (isRotate) TurnAlongPath();
 
   if (!is_need_check_arrive_) return;
-  if (glm::distance(node().Position(), target_pos_) > arriveDistance && elapsed < pos_calc_.arriveUseTime) return;
+  if (glm::distance(node().Position(), target_pos_) > arriveDistance && elapsed < pos_calc_.arriveUseTime)
+    return;
   is_arrived_ = true;
   if (isStopWhenArrive) Stop();
   onArrive.Raise();
@@ -61,6 +63,8 @@ void ParapolaLauncher::TurnAlongPath() {
   last_pos_ = node().Position();
 }
 
-std::string ParapolaLauncher::Vector3ToStr(const Vec3& v) { return FormatText("({0},{1},{2})", v.x, v.y, v.z); }
+std::string ParapolaLauncher::Vector3ToStr(const Vec3& v) {
+  return FormatText("({0},{1},{2})", v.x, v.y, v.z);
+}
 
 }  // namespace vantrobe

@@ -10,7 +10,8 @@ void RecentSpeedAnalyser::SaveStepInfo(const Vec3& position, float now) {
 }
 
 void RecentSpeedAnalyser::RemoveOutTimeDatas(float now) {
-  std::erase_if(recent_move_datas_, [&](const MoveStepInfo& step) { return now > step.time + recent_interval_; });
+  std::erase_if(recent_move_datas_,
+                [&](const MoveStepInfo& step) { return now > step.time + recent_interval_; });
 }
 
 float RecentSpeedAnalyser::RecentTotalTime() const {

@@ -21,7 +21,8 @@ class UIEventListener : public Component,
   static Handle<UIEventListener> Get(NodeRef node);
 
   std::function<void(NodeRef, const Pointer&)> onClick, onPointerDown, onPointerUp, onDrag;
-  std::function<void(NodeRef)> onEnter, onExit, onSelect, onUpdateSelect, onDeSelect, onDragEnd, onDrop, onScroll, onMove;
+  std::function<void(NodeRef)> onEnter, onExit, onSelect, onUpdateSelect, onDeSelect, onDragEnd, onDrop,
+      onScroll, onMove;
 
   void OnPointerClick(const Pointer& pointer) override { Invoke(onClick, pointer); }
   void OnPointerDown(const Pointer& pointer) override { Invoke(onPointerDown, pointer); }

@@ -19,7 +19,8 @@ UIBase* UIMananger::GetUIByID(int id) const {
 }
 
 UIBase* UIMananger::OpenPanelOf(int order) const {
-  const auto found = std::ranges::find_if(ui_list_, [order](UIBase* ui) { return ui->order() == order && ui->is_open(); });
+  const auto found =
+      std::ranges::find_if(ui_list_, [order](UIBase* ui) { return ui->order() == order && ui->is_open(); });
   return found == ui_list_.end() ? nullptr : *found;
 }
 

@@ -22,7 +22,8 @@ class UISystemExample : public Singleton<UISystemExample> {
 
   void Init() {}
   void Close(int /*uiid*/) {}
-  void ShowConfirm(std::string_view /*title*/, std::string_view /*msg*/, Callback /*sure*/, Callback /*cancel*/) {}
+  void ShowConfirm(std::string_view /*title*/, std::string_view /*msg*/, Callback /*sure*/,
+                   Callback /*cancel*/) {}
   void ShowInform(std::string_view /*title*/, std::string_view /*msg*/, Callback) {}
   void ShowNotice(std::string_view /*content*/) {}
 };

@@ -33,7 +33,8 @@ void FpsDrawer::OnUpdate() {
 
 void FpsDrawer::ShowLabel() {
   if (isShow && !overlay_) {
-    if (const auto layout = Assets::Load<Template>("UI/Debug/FpsOverlay")) overlay_ = layout->Instantiate(&node());
+    if (const auto layout = Assets::Load<Template>("UI/Debug/FpsOverlay"))
+      overlay_ = layout->Instantiate(&node());
   }
   if (!overlay_) return;
   overlay_->SetActive(isShow);

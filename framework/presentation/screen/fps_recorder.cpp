@@ -36,7 +36,8 @@ void FpsRecorder::Reset() {
 }
 
 std::string FpsRecorder::ToString() const {
-  return FormatText("{0}\nmin:{1}\nmax{2}\navg:{3}", ToText(fps, "f1"), ToText(min, "f1"), ToText(max, "f1"), ToText(avg, "f1"));
+  return FormatText("{0}\nmin:{1}\nmax{2}\navg:{3}", ToText(fps, "f1"), ToText(min, "f1"), ToText(max, "f1"),
+                    ToText(avg, "f1"));
 }
 
 }  // namespace vantrobe

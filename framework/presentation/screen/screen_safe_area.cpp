@@ -34,8 +34,10 @@ void ScreenSafeArea::OnUpdate() {
 
 void ScreenSafeArea::ChangeSafeArea(const Vec4& area) {
   safe_area_ = area;
-  const std::string text = FormatText("(x:{0}, y:{1}, width:{2}, height:{3})", area.x, area.y, area.z, area.w);
-  Log::Message(FormatText("==============tmp: on safe area change {0} screen ({1},{2})", text, kScreenWidth, kScreenHeight));
+  const std::string text =
+      FormatText("(x:{0}, y:{1}, width:{2}, height:{3})", area.x, area.y, area.z, area.w);
+  Log::Message(FormatText("==============tmp: on safe area change {0} screen ({1},{2})", text, kScreenWidth,
+                          kScreenHeight));
   onSafeAreaChange.Raise();
 }
 

@@ -49,7 +49,8 @@ void AudioGroup::RecycleCheck() {
 }
 
 bool AudioGroup::IsPlaying() const {
-  return std::ranges::any_of(playing_sources_, [](const auto& source) { return *source && (*source)->IsPlaying(); });
+  return std::ranges::any_of(playing_sources_,
+                             [](const auto& source) { return *source && (*source)->IsPlaying(); });
 }
 
 void AudioGroup::Stop() {

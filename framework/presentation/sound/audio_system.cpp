@@ -30,7 +30,9 @@ void AudioSystem::Init(const ConfigParser<AudioConfig>& configs) {
   audio_groups_.clear();
 }
 
-const AudioConfig* AudioSystem::FindRow(int confid) const { return audio_configs_ ? audio_configs_->GetData(confid) : nullptr; }
+const AudioConfig* AudioSystem::FindRow(int confid) const {
+  return audio_configs_ ? audio_configs_->GetData(confid) : nullptr;
+}
 
 PlayingSound AudioSystem::PlayAudio(int confid) {
   const Handle<AudioGroup> group = GetAudioGroup(confid, true);
@@ -53,12 +55,14 @@ PlayingSound AudioSystem::PlayAudio(NodeRef node, int confid) {
 Handle<AudioGroup> AudioSystem::GetAudioGroup(int confid, bool is_create) {
   const Handle<AudioGroup> group = GroupOf(audio_groups_, confid);
   if (group || !is_create) return group;
-  if (const AudioConfig* row = FindRow(confid)) return CreateAudioGroup(audio_root_, *row, global_source_pool_, true);
+  if (const AudioConfig* row = FindRow(confid))
+    return CreateAudioGroup(audio_root_, *row, global_source_pool_, true);
   LogSystem::Error("not find audio by config {0}", confid);
   return {};
 }
 
-Handle<AudioGroup> AudioSystem::CreateAudioGroup(NodeRef node, const AudioConfig& conf, std::shared_ptr<AudioSourcePool> pool, bool isGlobal) {
+Handle<AudioGroup> AudioSystem::CreateAudioGroup(NodeRef node, const AudioConfig& conf,
+                                                 std::shared_ptr<AudioSourcePool> pool, bool isGlobal) {
   const Handle<AudioGroup> group = node->Add<AudioGroup>();
   group->Init(next_id_++, conf, std::move(pool));
   (isGlobal ? audio_groups_ : object_groups_).push_back(group);
@@ -67,7 +71,8 @@ Handle<AudioGroup> AudioSystem::CreateAudioGroup(NodeRef node, const AudioConfig
 }
 
 void AudioSystem::RemoveGroup(int id) {
-  std::erase_if(object_groups_, [id](const Handle<AudioGroup>& group) { return !group || group->ID() == id; });
+  std::erase_if(object_groups_,
+                [id](const Handle<AudioGroup>& group) { return !group || group->ID() == id; });
 }
 
 void AudioSystem::EnableMusic(bool is_enable) {
@@ -80,7 +85,9 @@ void AudioSystem::EnableSoundEffect(bool is_enable) {
   ApplySwitches();
 }
 
-void AudioSystem::ApplySwitch(AudioGroup& group) const { group.SetMute(!(group.is_music() ? is_music_on_ : is_effect_on_)); }
+void AudioSystem::ApplySwitch(AudioGroup& group) const {
+  group.SetMute(!(group.is_music() ? is_music_on_ : is_effect_on_));
+}
 
 void AudioSystem::ApplySwitches() const {
   for (const auto& group : audio_groups_) ApplySwitch(*group);

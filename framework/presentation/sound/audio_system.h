@@ -32,7 +32,8 @@ class AudioSystem : public Singleton<AudioSystem> {
   bool isEffectOn() const { return is_effect_on_; }
 
   Handle<AudioGroup> GetAudioGroup(int confid, bool is_create);
-  Handle<AudioGroup> CreateAudioGroup(NodeRef node, const AudioConfig& conf, std::shared_ptr<AudioSourcePool> pool, bool isGlobal);
+  Handle<AudioGroup> CreateAudioGroup(NodeRef node, const AudioConfig& conf,
+                                      std::shared_ptr<AudioSourcePool> pool, bool isGlobal);
   void RemoveGroup(int id);
 
  private:

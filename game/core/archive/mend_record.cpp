@@ -74,7 +74,8 @@ void MendAmounts(Archive& record) {
 
 void MendSettings(Archive& record) {
   if (record.activeSec != EnumSecType::BloodInjector) record.activeSec = EnumSecType::Grenade;
-  Confine(record.sensitivity, GlobalConfig::HORIZONTAL_SENSITIVITY_MIN, GlobalConfig::HORIZONTAL_SENSITIVITY_MAX);
+  Confine(record.sensitivity, GlobalConfig::HORIZONTAL_SENSITIVITY_MIN,
+          GlobalConfig::HORIZONTAL_SENSITIVITY_MAX);
 }
 
 }  // namespace

@@ -25,21 +25,21 @@
 #include "game/core/flow/game.h"
 #include "game/core/localization/localization.h"
 #include "game/daily/guide/guide_system.h"
+#include "game/daily/idle_gold/earnings.h"
+#include "game/daily/offers/gift_bag.h"
 #include "game/daily/tasks/online_time.h"
 #include "game/daily/tasks/task_manager.h"
 #include "game/growth/talents/talent_tree.h"
+#include "game/screens/home/start_ui.h"
 #include "game/screens/root/loading_ui.h"
 #include "game/screens/root/main_ui.h"
+#include "game/screens/root/messagr_ui.h"
 #include "game/screens/ui_system.h"
 #include "game/store/ads/ad_manager.h"
 #include "game/store/ads/ad_sdk.h"
 #include "game/store/ads/test_ad_system.h"
 #include "game/store/analytics/analyse_sdk.h"
 #include "game/store/analytics/analyze_id.h"
-#include "game/daily/idle_gold/earnings.h"
-#include "game/daily/offers/gift_bag.h"
-#include "game/screens/home/start_ui.h"
-#include "game/screens/root/messagr_ui.h"
 #include "game/store/purchases/payment_system.h"
 
 namespace tolvane {
@@ -110,8 +110,9 @@ void Main::OnStart() {
     void (Main::*run)();
     int percent;  // of the loading bar, once it has run
   };
-  static constexpr Step kSteps[] = {{&Main::StartServices, 50}, {&Main::LoadTables, 60},  {&Main::LoadRecord, 70},
-                                    {&Main::BuildManagers, 80}, {&Main::OpenScreens, 90}, {&Main::EnterGame, 100}};
+  static constexpr Step kSteps[] = {{&Main::StartServices, 50}, {&Main::LoadTables, 60},
+                                    {&Main::LoadRecord, 70},    {&Main::BuildManagers, 80},
+                                    {&Main::OpenScreens, 90},   {&Main::EnterGame, 100}};
 
   Engine::Get().onFocusChanged.Add(this, OnFocusChanged);
   StartRoutine([this, step = std::begin(kSteps)]() mutable {

@@ -10,7 +10,8 @@ BranchConditions::BranchConditions(const BranchLevelConfig& row) {
 }
 
 void BranchConditions::Add(const std::vector<int>& kinds, const std::vector<int>& values) {
-  for (std::size_t i = 0; i < kinds.size() && i < values.size(); ++i) values_[EnumConditionsType(kinds[i])] = values[i];
+  for (std::size_t i = 0; i < kinds.size() && i < values.size(); ++i)
+    values_[EnumConditionsType(kinds[i])] = values[i];
 }
 
 }  // namespace tolvane

@@ -14,7 +14,9 @@ bool BranchLevel::isUnlocked() const { return data_ && data_->isUnlock; }
 bool BranchLevel::isPass() const { return data_ && data_->isPass; }
 bool BranchLevel::isClose() const { return data_ && data_->isClose; }
 
-DateTime BranchLevel::Deadline() const { return DateTime::FromBinary(unlockTime()).AddHours(config_->RefreshTime); }
+DateTime BranchLevel::Deadline() const {
+  return DateTime::FromBinary(unlockTime()).AddHours(config_->RefreshTime);
+}
 
 void BranchLevel::Unlock() {
   if (isUnlocked()) return;

@@ -32,7 +32,8 @@ void LevelCamera::LookAtPlat(NodeRef plat, NodeRef camera_pos) {
   PlaceAt(*pos_obj_, *camera_pos);
 }
 
-void LevelCamera::PlayAnim(const std::string& animpath, const std::string& anim_name, std::function<void()> on_complete) {
+void LevelCamera::PlayAnim(const std::string& animpath, const std::string& anim_name,
+                           std::function<void()> on_complete) {
   if (!anim_->FindClip(anim_name)) {
     if (const auto loaded = ResourceManager::instance().GetAnimationClip(animpath, anim_name)) {
       const auto named = std::make_shared<AnimationClip>(*loaded);

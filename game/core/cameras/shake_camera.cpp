@@ -23,7 +23,8 @@ void ShakeCamera::OnStart() {
 void ShakeCamera::OnFire() {
   const NodeRef camera = &node();
   if (Tween::IsTweening(camera)) return;
-  TweenLocalPosition(camera, {0, 0, -vibratePower}, shakeTime).Then(TweenLocalPosition(camera, Vec3(0), overTime));
+  TweenLocalPosition(camera, {0, 0, -vibratePower}, shakeTime)
+      .Then(TweenLocalPosition(camera, Vec3(0), overTime));
 }
 
 void ShakeCamera::OnHpChange(int change) {

@@ -14,11 +14,11 @@
 #include "game/monsters/monster_manager.h"
 #include "game/player/guns/gun_system.h"
 #include "game/player/role.h"
+#include "game/screens/battle/battle_ui.h"
 #include "game/screens/root/main_ui.h"
 #include "game/screens/ui_system.h"
 #include "game/store/analytics/analyse_sdk.h"
 #include "game/store/analytics/analyze_id.h"
-#include "game/screens/battle/battle_ui.h"
 
 namespace tolvane {
 namespace {
@@ -43,12 +43,16 @@ Game::Game()
       level_cemara_(std::make_unique<LevelCamera>()),
       role_(std::make_unique<Role>()),
       camera_mgr_(std::make_unique<CameraManager>()) {
-  const auto addState = [this](std::string_view id, InnerState::Callback onEnter, InnerState::Callback onExit) {
+  const auto addState = [this](std::string_view id, InnerState::Callback onEnter,
+                               InnerState::Callback onExit) {
     fsm_.AddState(std::make_shared<InnerState>(id, onEnter, nullptr, onExit));
   };
-  addState(kLoading, [this] { EnterLoading(); }, nullptr);
-  addState(kPlay, [this] { EnterPlay(); }, [this] { ExitPlay(); });
-  addState(kReady, [this] { EnterReady(); }, [this] { ready_state_events_.Clear(); });
+  addState(
+      kLoading, [this] { EnterLoading(); }, nullptr);
+  addState(
+      kPlay, [this] { EnterPlay(); }, [this] { ExitPlay(); });
+  addState(
+      kReady, [this] { EnterReady(); }, [this] { ready_state_events_.Clear(); });
   SEventSystem::Instance().Subscribe(EventID::GM_LEVEL_SUCCESS, this, &Game::OnGMLevelSuccess);
 }
 
@@ -203,7 +207,8 @@ void Game::LevelOver() {
   if (!std::exchange(awaits_verdict_, false)) return;
   cur_level_->CheckLevelStatus();
   UISystem::mainui().ShowSuccessUI();
-  if (cur_level_->isPass) PreloadLevel(std::min(Archive::Instance().level, ConfigManager::MaxLevel - 1) + 1, true, {});
+  if (cur_level_->isPass)
+    PreloadLevel(std::min(Archive::Instance().level, ConfigManager::MaxLevel - 1) + 1, true, {});
 }
 
 void Game::BranchLevelOver() {

@@ -21,7 +21,8 @@
 namespace tolvane {
 
 Level::Level()
-    : monster_mgr_(std::make_unique<MonsterManager>(*this)), spawner_(std::make_unique<MonsterSpawner>(*monster_mgr_)) {
+    : monster_mgr_(std::make_unique<MonsterManager>(*this)),
+      spawner_(std::make_unique<MonsterSpawner>(*monster_mgr_)) {
   monster_mgr_->onMonsterDestroy = [this] { OnMonsterDestroy(); };
 }
 
@@ -30,7 +31,8 @@ Level::~Level() = default;
 const LevelConfig& Level::RowOrNearest(int levelid) {
   if (const LevelConfig* row = ConfigManager::level_config.GetData(levelid)) return *row;
   Log::Error("============LoadAsync level failed! not find level " + std::to_string(levelid));
-  const LevelConfig* nearest = ConfigManager::level_config.Find(std::clamp(levelid, 1, ConfigManager::MaxLevel));
+  const LevelConfig* nearest =
+      ConfigManager::level_config.Find(std::clamp(levelid, 1, ConfigManager::MaxLevel));
   if (!nearest) throw std::runtime_error("LevelConfig lacks its first or last level");
   return *nearest;
 }

@@ -30,7 +30,8 @@ void LevelItem::SetData() {
   boss_tips_->SetActive(type == EnumLevelType::BossLevel);
   reward_tips_->SetActive(type == EnumLevelType::RewardLevel);
   super_tips_->SetActive(type == EnumLevelType::SuperLevel);
-  bubble_->SetActive(boss_tips_->IsActiveSelf() || reward_tips_->IsActiveSelf() || super_tips_->IsActiveSelf());
+  bubble_->SetActive(boss_tips_->IsActiveSelf() || reward_tips_->IsActiveSelf() ||
+                     super_tips_->IsActiveSelf());
 }
 
 }  // namespace tolvane

@@ -31,7 +31,8 @@ std::vector<ABAsset> LevelResourceAnalyzer::AnalyzeLevel(int level) {
     const MonsterWaveConfig* wave = ConfigManager::monster_wave_config.GetData(waveId);
     if (!wave) continue;
     for (int bornId : wave->BornIDs) {
-      if (const MonsterBornConfig* born = ConfigManager::monster_born_config.GetData(bornId)) AddModels(*born, models);
+      if (const MonsterBornConfig* born = ConfigManager::monster_born_config.GetData(bornId))
+        AddModels(*born, models);
     }
   }
   return models;

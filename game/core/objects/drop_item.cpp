@@ -18,8 +18,8 @@ namespace tolvane {
 void DropItem::Init(EnumSceneObjectType t) {
   if (obj_) return;
   item_type_ = t;
-  obj_ = ResourceManager::instance().Instantiate(t == EnumSceneObjectType::HEART ? GlobalConfig::DROP_HEART_RES
-                                                                                 : GlobalConfig::DROP_COIN_RES);
+  obj_ = ResourceManager::instance().Instantiate(
+      t == EnumSceneObjectType::HEART ? GlobalConfig::DROP_HEART_RES : GlobalConfig::DROP_COIN_RES);
   if (!obj_) return;
 
   obj_->Add<ItemToUI>()->onFlyComplete = [record = weak_from_this()] {
@@ -32,7 +32,8 @@ void DropItem::Init(EnumSceneObjectType t) {
 
 void DropItem::Drop(const Vec3& position, const Vec3& velocity) {
   is_flying_ = false;
-  fly_timer_ = Timer::After(GlobalConfig::DROP_ITEM_FLY_DELAY, [this] { FlyToUI(); }).OwnedBy(weak_from_this());
+  fly_timer_ =
+      Timer::After(GlobalConfig::DROP_ITEM_FLY_DELAY, [this] { FlyToUI(); }).OwnedBy(weak_from_this());
   if (!obj_) return;
 
   obj_->SetLayerInTree(Layers::dropItemLayer());

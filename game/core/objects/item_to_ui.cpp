@@ -15,10 +15,14 @@ constexpr float kShrinkTo = 0.3f;
 
 std::optional<Vec3> CounterOf(EnumSceneObjectType type) {
   switch (type) {
-    case EnumSceneObjectType::COIN: return DropPos::instance().CoinPos();
-    case EnumSceneObjectType::HEART: return DropPos::instance().HpPos();
-    case EnumSceneObjectType::SECONDWEAPONS: return DropPos::instance().SecPos();
-    default: return std::nullopt;
+    case EnumSceneObjectType::COIN:
+      return DropPos::instance().CoinPos();
+    case EnumSceneObjectType::HEART:
+      return DropPos::instance().HpPos();
+    case EnumSceneObjectType::SECONDWEAPONS:
+      return DropPos::instance().SecPos();
+    default:
+      return std::nullopt;
   }
 }
 

@@ -45,9 +45,9 @@ void BigDial::Create(NodeRef root) {
   coin_reward_.OnFlyComplete = [this] { OnCoinFlyComplete(); };
 
   int number = 0;
-  for (const auto* tuning : {&G::REWARD_TURN_TABLE_1, &G::REWARD_TURN_TABLE_2, &G::REWARD_TURN_TABLE_3,
-                             &G::REWARD_TURN_TABLE_4, &G::REWARD_TURN_TABLE_5, &G::REWARD_TURN_TABLE_6,
-                             &G::REWARD_TURN_TABLE_7, &G::REWARD_TURN_TABLE_8}) {
+  for (const auto* tuning :
+       {&G::REWARD_TURN_TABLE_1, &G::REWARD_TURN_TABLE_2, &G::REWARD_TURN_TABLE_3, &G::REWARD_TURN_TABLE_4,
+        &G::REWARD_TURN_TABLE_5, &G::REWARD_TURN_TABLE_6, &G::REWARD_TURN_TABLE_7, &G::REWARD_TURN_TABLE_8}) {
     item_list_.emplace_back(dial_bg_->Need("Reward" + ToText(++number)), *tuning);
   }
 }
@@ -68,14 +68,15 @@ void BigDial::OnStartDial() {
 
   const int sector = ChooseSector();
   cur_reward_ = &item_list_[sector - 1];
-  Log::Message(FormatText("金币奖励倍率为：{0}\t\t手雷奖励个数为：{1}", cur_reward_->multiplier, cur_reward_->grenades));
+  Log::Message(FormatText("金币奖励倍率为：{0}\t\t手雷奖励个数为：{1}", cur_reward_->multiplier,
+                          cur_reward_->grenades));
   const Level& level = Game::instance().cur_level();
   const int64_t coins = (int64_t{level.curCoinNum} + level.otherCoinNum) * cur_reward_->multiplier;
   get_coin_sum_ = static_cast<int>(std::min<int64_t>(coins, std::numeric_limits<int>::max()));
   get_grenade_sum_ = cur_reward_->GrenadesToWin();
 
-  const float restAngle =
-      kSectorAngle * static_cast<float>(sector) - kRestBeforeSectorEnd + Random::Range(-kRestScatter, kRestScatter);
+  const float restAngle = kSectorAngle * static_cast<float>(sector) - kRestBeforeSectorEnd +
+                          Random::Range(-kRestScatter, kRestScatter);
   TweenLocalSpin(dial_bg_, {0, 0, restAngle - kLaps}, kSlewTime).OnClock(Clock::Real).OnComplete([this] {
     DialStop();
   });
@@ -120,9 +121,10 @@ void BigDial::DialStop() {
 
 void BigDial::OnCoinFlyComplete() {
   if (get_grenade_sum_ > 0) Archive::Instance().ModGrenade(get_grenade_sum_, false);
-  TweenAlpha(next_btn_->Need<UiGroup>(), 1, kNextFadeTime).Delay(kNextDelay).OnClock(Clock::Real).OnComplete([this] {
-    next_btn_->Need<Button>()->interactable = true;
-  });
+  TweenAlpha(next_btn_->Need<UiGroup>(), 1, kNextFadeTime)
+      .Delay(kNextDelay)
+      .OnClock(Clock::Real)
+      .OnComplete([this] { next_btn_->Need<Button>()->interactable = true; });
 }
 
 void BigDial::OnNextBtnClick() {

@@ -20,7 +20,9 @@ constexpr int kFullTurn = 360, kMinuteSeconds = 60;
 constexpr float kAmountPopScale = 1.5f, kAmountPopTime = 0.3f;
 constexpr float kIdleGoldFlyTime = 1;
 
-int Multiplied(int coins, EnumColType type) { return ToInt(static_cast<double>(coins) * static_cast<int>(type)); }
+int Multiplied(int coins, EnumColType type) {
+  return ToInt(static_cast<double>(coins) * static_cast<int>(type));
+}
 
 }  // namespace
 

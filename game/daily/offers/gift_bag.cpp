@@ -32,7 +32,8 @@ GiftEvents EventsOf(EnumFlyGiftBagType type) {
     return {LEVEL_AD_FLYBOOM_SHOW, LEVEL_AD_FLYBOOM_CLICK, LEVEL_AD_FLYBOOM_FINISH,
             EventID::ON_TASK_OPEN_ORDNANCE_PACKAGE};
   }
-  return {LEVEL_AD_FLYGOLD_SHOW, LEVEL_AD_FLYGOLD_CLICK, LEVEL_AD_FLYGOLD_FINISH, EventID::ON_TASK_OPEN_GOLD_PACKAGE};
+  return {LEVEL_AD_FLYGOLD_SHOW, LEVEL_AD_FLYGOLD_CLICK, LEVEL_AD_FLYGOLD_FINISH,
+          EventID::ON_TASK_OPEN_GOLD_PACKAGE};
 }
 
 // The flying bag and the popup each have a face for either kind.

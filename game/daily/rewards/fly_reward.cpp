@@ -24,7 +24,10 @@ constexpr float kPopScale = 1.5f, kPopTime = 0.1f;
 void Pop(NodeRef icon) {
   Tween::KillAll(icon);
   icon->SetLocalScale(Vec3(1));
-  TweenScale(icon, Vec3(kPopScale), kPopTime).WithEase(Ease::Linear).Loops(2, Loop::Yoyo).OnClock(Clock::Real);
+  TweenScale(icon, Vec3(kPopScale), kPopTime)
+      .WithEase(Ease::Linear)
+      .Loops(2, Loop::Yoyo)
+      .OnClock(Clock::Real);
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ void GetPanel::Create(NodeRef root) {
   get_panel_ = root;
   get_sub_ = root->Need("Panel/GetSub");
   get_rewards_ = root->Need("Panel/GetReward");
-  for (const NodeRef& button : {root, root->Need("Panel/bg/Close")}) BindButton(button, [this] { ClosePanel(); });
+  for (const NodeRef& button : {root, root->Need("Panel/bg/Close")})
+    BindButton(button, [this] { ClosePanel(); });
 }
 
 void GetPanel::OpenPanel() {

@@ -7,8 +7,8 @@
 
 namespace tolvane {
 
-DEFINE_COMPONENT(ObjectFly2UI, Component, isTest, targetUI, middleOffset, targetOffset, middleScale, targetScale,
-                 toMiddleTime, waitTime, toTargetTime, middleEase, targetEase);
+DEFINE_COMPONENT(ObjectFly2UI, Component, isTest, targetUI, middleOffset, targetOffset, middleScale,
+                 targetScale, toMiddleTime, waitTime, toTargetTime, middleEase, targetEase);
 
 void ObjectFly2UI::OnStart() { ori_pos_ = node().Position(); }
 

@@ -33,11 +33,16 @@ std::optional<DayLook> GetData(SignInReward reward) {
   const std::string amount = ToText(reward.amount);
   switch (reward.type) {
     using enum EnumSignInRewardType;
-    case Coin: return DayLook{kYellowBox, "Icon_coin", amount, "获得" + amount + "枚金币"};
-    case Diamond: return DayLook{kYellowBox, "Icon_diamond", amount, "获得" + amount + "颗钻石"};
-    case Grenade: return DayLook{kPurpleBox, "Icon_grenade", amount, "获得" + amount + "个手雷"};
-    case BigBag: return DayLook{kBlueBox, "Icon_big_bag", Localized("BIG_BAG"), Localized("BIG_BAG_DES")};
-    case AutoLife: return DayLook{kBlueBox, "Icon_auto", Localized("2ND_LIFE"), Localized("2ND_LIFE_DES")};
+    case Coin:
+      return DayLook{kYellowBox, "Icon_coin", amount, "获得" + amount + "枚金币"};
+    case Diamond:
+      return DayLook{kYellowBox, "Icon_diamond", amount, "获得" + amount + "颗钻石"};
+    case Grenade:
+      return DayLook{kPurpleBox, "Icon_grenade", amount, "获得" + amount + "个手雷"};
+    case BigBag:
+      return DayLook{kBlueBox, "Icon_big_bag", Localized("BIG_BAG"), Localized("BIG_BAG_DES")};
+    case AutoLife:
+      return DayLook{kBlueBox, "Icon_auto", Localized("2ND_LIFE"), Localized("2ND_LIFE_DES")};
   }
   return {};
 }
@@ -64,7 +69,8 @@ void SignInItem::SetData() {
 
 void SignInItem::GotState() {
   SetNativeIcon(item_->Need<Image>("box"), kSignInSprites, kYellowBox.sprite);
-  const Asset<Material> grey = ResourceManager::instance().LoadAsset<Material>(kSignInSprites, "ImageGreyShader");
+  const Asset<Material> grey =
+      ResourceManager::instance().LoadAsset<Material>(kSignInSprites, "ImageGreyShader");
   for (const char* picture : {".", "box", "box/icon"}) item_->Need<Image>(picture)->material = grey;
   item_->Need<Text>("txt")->color = {1, 1, 1, 1};
   if (new_effect_) new_effect_->SetActive(false);
@@ -86,7 +92,9 @@ void SignInItem::ShowTips() const {
   const Handle<UiGroup> group = item_tips_->Need<UiGroup>();
   Tween::KillAll(group);
   group->alpha = 1;
-  TweenAlpha(group, 0, kTipFadeTime).Delay(kTipStayTime).OnComplete([tips = item_tips_] { tips->SetActive(false); });
+  TweenAlpha(group, 0, kTipFadeTime).Delay(kTipStayTime).OnComplete([tips = item_tips_] {
+    tips->SetActive(false);
+  });
 }
 
 }  // namespace tolvane

@@ -92,7 +92,8 @@ void SingInPanel::OnClickGetBtn(int rewardBase) {
   GetRewards(reward.type, reward.amount * rewardBase);
   archive.Save();
   AnalyseSDK::Event(
-      rewardBase == kPlainClaim ? AnalyzeID::LEVEL_LOGIN_REWARD_GET : AnalyzeID::LEVEL_LOGIN_REWARD_AD, ToText(day));
+      rewardBase == kPlainClaim ? AnalyzeID::LEVEL_LOGIN_REWARD_GET : AnalyzeID::LEVEL_LOGIN_REWARD_AD,
+      ToText(day));
 }
 
 void SingInPanel::ShowAD() {

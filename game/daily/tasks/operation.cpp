@@ -13,25 +13,36 @@ namespace {
 void SwitchUI(int uiid) {
   MainUI& router = UISystem::mainui();
   switch (uiid) {
-    case UIID::MAINUI: return router.ShowStartUI();
-    case UIID::TASKUI: return router.ShowTaskUI();
-    case UIID::GROWUI: return router.ShowGrowUI();
-    case UIID::TALENTUI: return router.ShowTalentUI();
-    case UIID::SHOPUI: return router.ShowShopUI();
-    default: return;
+    case UIID::MAINUI:
+      return router.ShowStartUI();
+    case UIID::TASKUI:
+      return router.ShowTaskUI();
+    case UIID::GROWUI:
+      return router.ShowGrowUI();
+    case UIID::TALENTUI:
+      return router.ShowTalentUI();
+    case UIID::SHOPUI:
+      return router.ShowShopUI();
+    default:
+      return;
   }
 }
 
 }  // namespace
 
 void Operation::Execute(EnumOperationType type, const ParamMap& params) {
-  const auto number = [&](std::string_view key) { return RequireInt(ConfigUtils::GetStringFromParmMap(params, key)); };
+  const auto number = [&](std::string_view key) {
+    return RequireInt(ConfigUtils::GetStringFromParmMap(params, key));
+  };
   switch (type) {
-    case EnumOperationType::SWITCH_UI: return SwitchUI(number("UIID"));
+    case EnumOperationType::SWITCH_UI:
+      return SwitchUI(number("UIID"));
     case EnumOperationType::OPEN_BAG:
       return UISystem::messageui().giftBag().OpenBag(EnumFlyGiftBagType{number("EnumFlyGiftBagType")});
-    case EnumOperationType::FIGHT: return UISystem::mainui().OnMaskImgClick();
-    case EnumOperationType::NONE: return;
+    case EnumOperationType::FIGHT:
+      return UISystem::mainui().OnMaskImgClick();
+    case EnumOperationType::NONE:
+      return;
   }
 }
 

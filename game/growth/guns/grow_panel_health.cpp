@@ -19,7 +19,9 @@ constexpr char kBloodPath[] = "modelPos/Blood bottle_001_stand/Bone001/Blood bot
 const HealthConfig& HealthNow() { return *ConfigManager::health_config.GetData(Archive::Instance().hpLevel); }
 
 // Null at the last level.
-const HealthConfig* HealthNext() { return ConfigManager::health_config.Find(Archive::Instance().hpLevel + 1); }
+const HealthConfig* HealthNext() {
+  return ConfigManager::health_config.Find(Archive::Instance().hpLevel + 1);
+}
 
 }  // namespace
 
@@ -39,7 +41,8 @@ void GrowPanel::SetHpPanel() {
   const Archive& archive = Archive::Instance();
   const HealthConfig& now = HealthNow();
   const HealthConfig* next = HealthNext();
-  Material::Shared(hp_panel_->Need<MeshRenderer>(kBloodPath)->materials.at(0))->SetFloat("_rate", now.BloodPercentage);
+  Material::Shared(hp_panel_->Need<MeshRenderer>(kBloodPath)->materials.at(0))
+      ->SetFloat("_rate", now.BloodPercentage);
 
   const NodeRef args = hp_panel_->Need("hpArgs");
   const bool isCounting = std::exchange(is_hp_up_, false);
@@ -52,8 +55,8 @@ void GrowPanel::SetHpPanel() {
   const NodeRef button = args->Need("option/upBtn/btn");
   ShowButtonLook(button, LifeCanUpgrade());
   button->Need("Tips")->SetActive(LifeCanUpgrade());
-  SetText(button->Need("BtnText"),
-          isInReach ? FormatText("{0} {1}", Localized("GUN_LV"), archive.hpLevel) : NeededLevelText(now.NeedLevel));
+  SetText(button->Need("BtnText"), isInReach ? FormatText("{0} {1}", Localized("GUN_LV"), archive.hpLevel)
+                                             : NeededLevelText(now.NeedLevel));
   args->Need("maxTxt")->SetActive(!next);
   args->Need("needCoin")->SetActive(next != nullptr);
   ShowPrice(args->Need("needCoin/needNum"), FormatNumber::SysConvert(now.NeedGold), canPay);

@@ -15,7 +15,8 @@ std::vector<std::string_view> TalentGlows(int gunid);
 // Makes one of them on the model and on its layer, unless it is there.
 void AddTalentGlow(NodeRef model, std::string_view glow);
 
-// Of the children of `badges`: "newTips" if the gun can be bought, "lockNewTips" if only the coins are missing.
+// Of the children of `badges`: "newTips" if the gun can be bought, "lockNewTips" if only the coins are
+// missing.
 void ShowUnlockBadges(NodeRef badges, int gunid);
 
 // Gives `node` the local position, rotation and scale of `placeholder`.

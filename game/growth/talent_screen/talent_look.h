@@ -13,7 +13,8 @@ namespace tolvane {
 class Talent;
 
 inline constexpr int kTalentsPerType = 6;
-inline constexpr std::array kTalentGunTypes{EnumGunType::HandGun, EnumGunType::AssaultRifle, EnumGunType::ShotGun};
+inline constexpr std::array kTalentGunTypes{EnumGunType::HandGun, EnumGunType::AssaultRifle,
+                                            EnumGunType::ShotGun};
 
 // A type's place in kTalentGunTypes.
 inline std::size_t TalentTypeIndex(EnumGunType type) { return static_cast<std::size_t>(type) - 1; }

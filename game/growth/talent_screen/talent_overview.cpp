@@ -29,7 +29,8 @@ void TalentOverviewItem::SetData(const Talent& talent) const {
   item_obj_->Need("unlock")->SetActive(isUnlocked);
   item_obj_->Need("lock")->SetActive(!isUnlocked);
   ShowTalentIcon(item_obj_->Need("icon"), talent, !isUnlocked);
-  SetText(item_obj_->Need("name"), FormatText(isUnlocked ? kUnlockedName : kLockedName, Localized(talent.config().Name)));
+  SetText(item_obj_->Need("name"),
+          FormatText(isUnlocked ? kUnlockedName : kLockedName, Localized(talent.config().Name)));
   SetText(item_obj_->Need("des"), isUnlocked ? description : FormatText(kLockedDescription, description));
   SetText(item_obj_->Need("level"), RowLevelText(talent));
 }
@@ -56,16 +57,21 @@ void TalentOverview::ClosePanel() { ClosePopup(talent_overview_); }
 
 std::string TalentOverview::GetTitleText(EnumGunType type) {
   switch (type) {
-    case EnumGunType::HandGun: return Localized("GUN_PISTOL_DESCRIBE");
-    case EnumGunType::AssaultRifle: return Localized("GUN_MACHINE_DESCRIBE");
-    case EnumGunType::ShotGun: return Localized("GUN_SCATTER_DESCRIBE");
-    default: return "";
+    case EnumGunType::HandGun:
+      return Localized("GUN_PISTOL_DESCRIBE");
+    case EnumGunType::AssaultRifle:
+      return Localized("GUN_MACHINE_DESCRIBE");
+    case EnumGunType::ShotGun:
+      return Localized("GUN_SCATTER_DESCRIBE");
+    default:
+      return "";
   }
 }
 
 void TalentOverview::SetPanel(EnumGunType type) const {
   const std::vector<Talent*> talents = TalentTree::instance().GetTalentListByGunType(type);
-  for (std::size_t i = 0; i < talents.size() && i < item_list_.size(); ++i) item_list_[i].SetData(*talents[i]);
+  for (std::size_t i = 0; i < talents.size() && i < item_list_.size(); ++i)
+    item_list_[i].SetData(*talents[i]);
 }
 
 }  // namespace tolvane

@@ -101,7 +101,8 @@ void TalentPanel::SetPanel(int talentID) {
   SetText(args_->Need("option/level"), GrowPanel::GetLevelString(talent.level(), talent.config().MaxLevel));
 
   const bool isMax = talent.level() >= talent.config().MaxLevel;
-  for (const char* group : {"option/upBtn", "option/value", "option/viewAD"}) args_->Need(group)->SetActive(!isMax);
+  for (const char* group : {"option/upBtn", "option/value", "option/viewAD"})
+    args_->Need(group)->SetActive(!isMax);
   if (!isMax) ShowOffer();
 }
 
@@ -117,8 +118,8 @@ void TalentPanel::ShowOffer() const {
           FormatText("<color={0}>{1}</color>", canPay ? "#7AD6C9FF" : "#CF2727FF", PriceOf(talent)));
   ShowButtonLook(button, CanBuy(talent));
   button->Need("Tips")->SetActive(CanBuy(talent));
-  SetText(button->Need("BtnText"),
-          isInReach ? Localized(isUnlocked ? "UPGRADE" : "UNLOCK") : NeededLevelText(talent.config().LockLevel));
+  SetText(button->Need("BtnText"), isInReach ? Localized(isUnlocked ? "UPGRADE" : "UNLOCK")
+                                             : NeededLevelText(talent.config().LockLevel));
   OfferVideo(option->Need("viewAD"), isInReach && !canPay,
              FormatNumber::SysConvert(UISystem::assetsui().ViewAdForDiamondValue()));
 }

@@ -58,7 +58,9 @@ void TalentTreeItem::CheckTalentTips() const {
   root_->Need("Tips/lockNewTips")->SetActive(isNext && !tree.UnlockEnough(id));
 }
 
-void TalentTreeItem::OnClick() const { SEventSystem::Instance().Publish(EventID::REF_TALENT_ITEM_DATA, talentID()); }
+void TalentTreeItem::OnClick() const {
+  SEventSystem::Instance().Publish(EventID::REF_TALENT_ITEM_DATA, talentID());
+}
 
 void TalentTreeItem::OnClickItemBtn() const {
   if (TalentPanel::instance().curTalent() == &talent_) return;
@@ -67,7 +69,9 @@ void TalentTreeItem::OnClickItemBtn() const {
   TreePanel::instance().Remember(talentID());
 }
 
-void TalentTreeItem::OnResetState(int selectedID) { root_->Need("IsOn")->SetActive(selectedID == talentID()); }
+void TalentTreeItem::OnResetState(int selectedID) {
+  root_->Need("IsOn")->SetActive(selectedID == talentID());
+}
 
 void TalentTreeItem::PlayEffect() const {
   UIEffect::instance().Show(root_->Need("Effect"), "eff_ui_kj3", kBoughtEffectSeconds);

@@ -5,7 +5,8 @@
 
 namespace tolvane {
 
-// The talent screen. TreePanel shows a gun type's chain; TalentPanel has the tabs and sells the chosen talent.
+// The talent screen. TreePanel shows a gun type's chain; TalentPanel has the tabs and sells the chosen
+// talent.
 class TalentUI : public UIBase {
  private:
   void OnCreate() override;

@@ -11,7 +11,9 @@ namespace tolvane {
 TalentTriggerMachineGunUIComp::TalentTriggerMachineGunUIComp()
     : TalentTriggerUIComp(EnumGunType::AssaultRifle, EnumTalentType::ATTRIBUTE_BUFF) {}
 
-bool TalentTriggerMachineGunUIComp::HasTalent(const GunBase& gun) const { return gun.burstStateAction().enable(); }
+bool TalentTriggerMachineGunUIComp::HasTalent(const GunBase& gun) const {
+  return gun.burstStateAction().enable();
+}
 
 void TalentTriggerMachineGunUIComp::OnCreate() {
   SEventSystem& bus = SEventSystem::Instance();

@@ -11,7 +11,9 @@ namespace tolvane {
 TalentTriggerScatterUIComp::TalentTriggerScatterUIComp()
     : TalentTriggerUIComp(EnumGunType::ShotGun, EnumTalentType::EX_BULLET) {}
 
-bool TalentTriggerScatterUIComp::HasTalent(const GunBase& gun) const { return gun.superBulletAction().enable(); }
+bool TalentTriggerScatterUIComp::HasTalent(const GunBase& gun) const {
+  return gun.superBulletAction().enable();
+}
 
 void TalentTriggerScatterUIComp::OnCreate() {
   SEventSystem& bus = SEventSystem::Instance();

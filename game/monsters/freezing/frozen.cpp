@@ -11,9 +11,11 @@ void Frozen::OnCreated() {
   mesh_renders_ = node().GetAllInTree<MeshRenderer>();
   std::erase_if(mesh_renders_, [](const auto& mesh) { return !mesh->IsSkinned(); });
 
-  fsm_.AddState(std::make_shared<InnerState>(TRANSITION_TO_FROZEN, [this] { BeginIcing(); }, [this] { TickIcing(); }));
+  fsm_.AddState(std::make_shared<InnerState>(
+      TRANSITION_TO_FROZEN, [this] { BeginIcing(); }, [this] { TickIcing(); }));
   fsm_.AddState(std::make_shared<InnerState>(FORZEN, nullptr, [this] { TickFrozen(); }));
-  fsm_.AddState(std::make_shared<InnerState>(RECOVER, [this] { BeginMelting(); }, [this] { TickMelting(); }));
+  fsm_.AddState(std::make_shared<InnerState>(
+      RECOVER, [this] { BeginMelting(); }, [this] { TickMelting(); }));
   fsm_.AddState(std::make_shared<InnerState>(NORMAL, [this] { RemoveIce(); }));
 }
 

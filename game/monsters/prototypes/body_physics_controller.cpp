@@ -12,8 +12,8 @@ constexpr float kBlendedBackShare = 0.7f;
 
 }  // namespace
 
-DEFINE_COMPONENT(BodyPhysicsController, Component, animator, m_balance, m_balanceRecovery, m_knockoutTime, m_getupTime,
-                 m_GOSpeedMod, m_getUpSpeed, m_getupBackAnimFlag, m_getupStomachAnimFlag);
+DEFINE_COMPONENT(BodyPhysicsController, Component, animator, m_balance, m_balanceRecovery, m_knockoutTime,
+                 m_getupTime, m_GOSpeedMod, m_getUpSpeed, m_getupBackAnimFlag, m_getupStomachAnimFlag);
 
 void BodyPhysicsController::OnCreated() { parts_ = node().GetAllInTree<PhysicsBodyPart>(); }
 
@@ -24,7 +24,8 @@ void BodyPhysicsController::OnUpdate() {
 
   const auto isBlendedBack = [](const auto& part) { return 1 - part->blendWeight() >= kBlendedBackShare; };
   switch (state_) {
-    case State::DEFAULT: break;
+    case State::DEFAULT:
+      break;
     case State::FALLING:
       knockoutTimer_ -= dt;
       if (knockoutTimer_ <= 0 && m_currOffBalance <= m_balance) Recover();

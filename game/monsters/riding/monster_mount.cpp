@@ -11,8 +11,8 @@
 namespace tolvane {
 
 void MonsterMount::CreateAndRide(int monsterConfigId, std::string_view attachPoint) {
-  const auto mount = rider_.monsterMgr()->CreateMonster(monsterConfigId, {}, rider_.faceDir(),
-                                                        rider_.GetAttachPoint(attachPoint), /*isSummon=*/false);
+  const auto mount = rider_.monsterMgr()->CreateMonster(
+      monsterConfigId, {}, rider_.faceDir(), rider_.GetAttachPoint(attachPoint), /*isSummon=*/false);
   if (!mount) return;
   mount_ = mount;
   ResourceManager::Identify(mount->obj());

@@ -11,7 +11,8 @@ namespace tolvane {
 class MonsterRideBorn : public MonsterBorn {
  public:
   static constexpr std::string_view STATE_ID = "born_ride";
-  MonsterRideBorn(std::string_view nextStateId, Monster& monster, int mountMonsterConfigId, std::string attachPoint);
+  MonsterRideBorn(std::string_view nextStateId, Monster& monster, int mountMonsterConfigId,
+                  std::string attachPoint);
 
  private:
   void OnEnter() override;
@@ -46,7 +47,8 @@ class MonsterRideWalk : public MonsterWalk {
 class MonsterDismount : public MonsterState {
  public:
   static constexpr std::string_view STATE_ID = "monster_dismount";
-  MonsterDismount(Monster& monster, float dismountSpeed) : MonsterState(STATE_ID, monster), dismount_speed_(dismountSpeed) {}
+  MonsterDismount(Monster& monster, float dismountSpeed)
+      : MonsterState(STATE_ID, monster), dismount_speed_(dismountSpeed) {}
 
  private:
   void OnEnter() override;

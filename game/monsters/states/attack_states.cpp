@@ -25,7 +25,8 @@ void MonsterAttack::OnEnter() {
   monster_.CreateWeapon();
   face_rotator_.Complete();
   const Vec3 player = Game::instance().role().position();
-  if (!FaceRotator::IsFacedTarget(monster_.faceDir(), player - monster_.position(), GlobalConfig::FACED_DIR_ANGLE)) {
+  if (!FaceRotator::IsFacedTarget(monster_.faceDir(), player - monster_.position(),
+                                  GlobalConfig::FACED_DIR_ANGLE)) {
     face_rotator_.FaceTo(monster_.model(), player, GlobalConfig::MONSTER_ROTATE_SPEED, /*ignoreY=*/true);
   }
 }
@@ -106,7 +107,8 @@ void MonsterRangeAttack::Strike() {
 Vec3 MonsterRangeAttack::PickTarget() const {
   const Level& level = monster_.level();
   if (monster_.config().IsWeaponExplode) return level.GetMonsterDesirePos(monster_.position());
-  if (monster_.IsMonsterCanSummon()) return level.GetMonsterDesirePos(monster_.position()) - kForward * kSummonLandsShort;
+  if (monster_.IsMonsterCanSummon())
+    return level.GetMonsterDesirePos(monster_.position()) - kForward * kSummonLandsShort;
 
   const DynamicConfig& tuning = *DynamicConfig::instance();
   const float x = Random::Range(-tuning.attackRandomRangeX, tuning.attackRandomRangeX);

@@ -25,7 +25,8 @@ void Add(StateMachine& fsm, Args&&... args) {
 }
 
 // Everything that a monster on its own feet needs, but for its entrance and the attack itself.
-void AddGroundLoop(Monster& monster, StateMachine& fsm, EnumAttackType attackType, std::string_view attackState) {
+void AddGroundLoop(Monster& monster, StateMachine& fsm, EnumAttackType attackType,
+                   std::string_view attackState) {
   Add<MonsterIdle>(fsm, monster, MonsterWalk::STATE_ID, attackType, attackState);
   Add<MonsterWalk>(fsm, monster);
   Add<MonsterLoseBalance>(fsm, monster, MonsterIdle::STATE_ID);

@@ -14,7 +14,10 @@ constexpr float kMoveCheckInterval = 0.5f;
 
 MonsterIdle::MonsterIdle(std::string_view id, Monster& monster, std::string_view moveStateId,
                          EnumAttackType attackType, std::string_view attackStateId)
-    : MonsterState(id, monster), move_state_id_(moveStateId), attack_state_id_(attackStateId), attack_type_(attackType) {}
+    : MonsterState(id, monster),
+      move_state_id_(moveStateId),
+      attack_state_id_(attackStateId),
+      attack_type_(attackType) {}
 
 void MonsterIdle::OnEnter() {
   MonsterState::OnEnter();

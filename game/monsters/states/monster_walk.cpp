@@ -56,7 +56,8 @@ void MonsterWalk::OnTick(float) {
   monster_.view()->step_info_count = speed_analyser_.recentDataCount();
 
   const bool hasArrived = glm::distance(monster_.position(), target_pos_) <= GlobalConfig::STOP_MIN_DISTANCE;
-  const bool hasStalled = Time::Now() - start_move_time_ >= kMinMoveTime && speed_analyser_.IsAnalyseValid() &&
+  const bool hasStalled = Time::Now() - start_move_time_ >= kMinMoveTime &&
+                          speed_analyser_.IsAnalyseValid() &&
                           speed <= DynamicConfig::instance()->monsterStopSpeed;
   if (hasArrived || hasStalled) fsm()->Goto(stop_to_state_id_);
 }

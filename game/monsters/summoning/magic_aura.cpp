@@ -22,7 +22,9 @@ void MagicAura::Create(Monster& monster) {
   Timer::After(kWarmUpTime, [this] { is_init_ = true; }).OwnedBy(this);
 }
 
-bool MagicAura::IsOtherKind(const Monster& monster) const { return monster.config().ID != master_->config().ID; }
+bool MagicAura::IsOtherKind(const Monster& monster) const {
+  return monster.config().ID != master_->config().ID;
+}
 
 void MagicAura::OnAfterFrame() {
   if (!is_init_) return;

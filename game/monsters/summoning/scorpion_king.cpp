@@ -26,7 +26,8 @@ void ScorpionKing::OnTick() {
   if (!monster_->isAlive() || monster_->fsm().IsStateActive(MonsterBlowAway::STATE_ID)) return;
   if (!monster_->monsterMgr()->allowSummon()) return;
   for (size_t stage = 0; stage < summon_num_; ++stage) {
-    if (monster_->hp() * 100.0 <= static_cast<double>(monster_->maxHP()) * life_stage_[stage]) return ReachStage(stage);
+    if (monster_->hp() * 100.0 <= static_cast<double>(monster_->maxHP()) * life_stage_[stage])
+      return ReachStage(stage);
   }
 }
 

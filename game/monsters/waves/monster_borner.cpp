@@ -71,7 +71,8 @@ void MonsterBorner::BornNext() {
 }
 
 int MonsterBorner::GetNotBornCount() const {
-  return static_cast<int>(std::count_if(need_born_monsters_.begin() + next_born_index_, need_born_monsters_.end(),
+  return static_cast<int>(std::count_if(need_born_monsters_.begin() + next_born_index_,
+                                        need_born_monsters_.end(),
                                         [](const BornMonsterInfo& birth) { return birth.isCount; }));
 }
 

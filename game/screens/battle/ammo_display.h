@@ -6,7 +6,7 @@
 namespace engine {
 class ClipPlayer;
 class Text;
-}
+}  // namespace engine
 
 namespace tolvane {
 

@@ -8,6 +8,7 @@
 #include "game/growth/widgets/talent_trigger_manager_ui_comp.h"
 #include "game/growth/widgets/trial_talent_panel.h"
 #include "game/monsters/waves/monster_roar.h"
+#include "game/player/guns/gun_base.h"
 #include "game/player/guns/gun_system.h"
 #include "game/player/role.h"
 #include "game/screens/battle/ammo_display.h"
@@ -29,7 +30,6 @@
 #include "game/store/ads/ad_manager.h"
 #include "game/store/ads/ad_sdk.h"
 #include "game/store/analytics/analyse_sdk.h"
-#include "game/player/guns/gun_base.h"
 
 namespace tolvane {
 namespace {

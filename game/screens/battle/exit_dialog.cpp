@@ -13,16 +13,20 @@
 
 namespace tolvane {
 
-ExitDialog::ExitDialog(NodeRef hud) : return_btn_(hud->Need("ReturnBtn")), exit_panel_(hud->Need("ExitPanel")) {
-  BindButton(return_btn_, [this] { OnReturnBtnClick(); }, AudioID::SOUND_CLICK03);
+ExitDialog::ExitDialog(NodeRef hud)
+    : return_btn_(hud->Need("ReturnBtn")), exit_panel_(hud->Need("ExitPanel")) {
+  BindButton(
+      return_btn_, [this] { OnReturnBtnClick(); }, AudioID::SOUND_CLICK03);
   BindAnswers(exit_panel_, [this](bool quit) { OnExitGame(quit); });
 }
 
 void ExitDialog::BindAnswers(NodeRef dialog, const std::function<void(bool)>& onAnswer) {
   const NodeRef details = dialog->Need("Panel/details");
-  BindButton(details->Need("Quit"), [onAnswer] { onAnswer(true); }, AudioID::SOUND_CLICK03);
+  BindButton(
+      details->Need("Quit"), [onAnswer] { onAnswer(true); }, AudioID::SOUND_CLICK03);
   for (const char* stay : {"Stay", "Close"}) {
-    BindButton(details->Need(stay), [onAnswer] { onAnswer(false); }, AudioID::SOUND_CLICK03);
+    BindButton(
+        details->Need(stay), [onAnswer] { onAnswer(false); }, AudioID::SOUND_CLICK03);
   }
 }
 
@@ -33,7 +37,8 @@ void ExitDialog::Init() {
 
 void ExitDialog::OnReturnBtnClick() {
   Time::SetScale(0);
-  if (Game::instance().cur_level().isBranchLevel()) return UISystem::battleui().battleBranch().OnReturnBtnClick();
+  if (Game::instance().cur_level().isBranchLevel())
+    return UISystem::battleui().battleBranch().OnReturnBtnClick();
   PopUp(exit_panel_);
 }
 

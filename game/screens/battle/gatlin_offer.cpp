@@ -34,8 +34,7 @@ const GuideData& GatlinGuide() { return *Archive::Instance().GetGuideData(EnumNo
 
 }  // namespace
 
-GatlinOffer::GatlinOffer(NodeRef button, ScreenLooks& looks)
-    : gatlin_btn_(button), looks_(looks) {
+GatlinOffer::GatlinOffer(NodeRef button, ScreenLooks& looks) : gatlin_btn_(button), looks_(looks) {
   BindButton(button->Need("isAd"), [this] { OnGatlinADClick(); });
   BindButton(button->Need("Loading"), OnGatlinLoadingClick);
 }

@@ -40,7 +40,7 @@ class GatlinOffer {
   NodeRef gatlin_btn_;
   ScreenLooks& looks_;
   bool is_offered_ = false;
-  bool is_not_revive_ = false;  // the HUD has not closed since the battle began
+  bool is_not_revive_ = false;                           // the HUD has not closed since the battle began
   float gatlin_cd_remainder_ = 0, gatlin_cd_timer_ = 0;  // seconds
 };
 

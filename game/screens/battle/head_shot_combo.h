@@ -5,7 +5,8 @@
 
 namespace tolvane {
 
-// The badge that jumps in at a head-shot kill with the level's count of them, and stays while they keep coming.
+// The badge that jumps in at a head-shot kill with the level's count of them, and stays while they keep
+// coming.
 class HeadShotCombo {
  public:
   explicit HeadShotCombo(NodeRef root) : head_shot_obj_(root) {}

@@ -7,7 +7,7 @@
 namespace engine {
 class Image;
 class Slider;
-}
+}  // namespace engine
 
 namespace tolvane {
 

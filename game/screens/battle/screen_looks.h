@@ -8,7 +8,7 @@
 namespace engine {
 class Animator;
 class Material;
-}
+}  // namespace engine
 
 namespace tolvane {
 

@@ -32,7 +32,8 @@ void WarningUI::OnOpen() {
     root->SetActive(false);
     root->Need<UiGroup>("bg")->alpha = 1;
   }
-  show_timer_ = Timer::After(kBannerWaitSeconds, [this] { ShowWarning(MonsterWarning::instance().WarningType); });
+  show_timer_ =
+      Timer::After(kBannerWaitSeconds, [this] { ShowWarning(MonsterWarning::instance().WarningType); });
 }
 
 void WarningUI::OnClose() {

@@ -1,10 +1,10 @@
 #include "game/screens/battle/weapon_bar.h"
 
 #include <optional>
+#include "framework/core/config/config_parser.h"
 #include "game/core/archive/archive.h"
 #include "game/core/branch/battle/battle_branch.h"
 #include "game/core/config/config_manager.h"
-#include "framework/core/config/config_parser.h"
 #include "game/core/config/global_config.h"
 #include "game/core/flow/game.h"
 #include "game/core/flow/level.h"

@@ -112,7 +112,9 @@ void GMUI::BindTuning() {
   BindFloat("SetAim/AimX", [](float rate) { DynamicConfig::instance()->aimMoveRateX = rate; });
   BindFloat("SetAim/AimY", [](float rate) { DynamicConfig::instance()->aimMoveRateY = rate; });
   BindFloat("UseTestAD", [](float seconds) { TestADSystem::video().SetLoadTimeSec(seconds); });
-  ui_obj_->Need<Toggle>("TestADToggle")->onChanged.Add([](bool isOn) { DynamicConfig::instance()->isDebugAD = isOn; });
+  ui_obj_->Need<Toggle>("TestADToggle")->onChanged.Add([](bool isOn) {
+    DynamicConfig::instance()->isDebugAD = isOn;
+  });
 }
 
 void GMUI::Bind(std::string_view button, std::function<void()> command) {
@@ -132,7 +134,9 @@ void GMUI::BindFloat(const std::string& button, std::function<void(float)> comma
   });
 }
 
-const std::string& GMUI::Typed(std::string_view input) const { return ui_obj_->Need<InputField>(input)->Value(); }
+const std::string& GMUI::Typed(std::string_view input) const {
+  return ui_obj_->Need<InputField>(input)->Value();
+}
 
 void GMUI::ShowFigures() {
   const Role& role = Game::instance().role();

@@ -16,10 +16,14 @@ namespace {
 int ActiveGunSound() {
   const auto& gun = Archive::Instance().activeGun;
   switch (GunSystem::instance().GetGunType(gun ? gun->id : 0)) {
-    case EnumGunType::HandGun: return AudioID::SOUND_PISTOLCHANGE01;
-    case EnumGunType::AssaultRifle: return AudioID::SOUND_MACHINECHANGE01;
-    case EnumGunType::ShotGun: return AudioID::SOUND_SCATTERCHANGE01;
-    default: return kNoSound;
+    case EnumGunType::HandGun:
+      return AudioID::SOUND_PISTOLCHANGE01;
+    case EnumGunType::AssaultRifle:
+      return AudioID::SOUND_MACHINECHANGE01;
+    case EnumGunType::ShotGun:
+      return AudioID::SOUND_SCATTERCHANGE01;
+    default:
+      return kNoSound;
   }
 }
 
@@ -115,7 +119,8 @@ void HomeMenu::CheckTalentTips() {
 void HomeMenu::CheckTaskTips() {
   const Archive& archive = Archive::Instance();
   const bool isOpen = archive.level >= GlobalConfig::TASK_OPEN;
-  const bool hasNews = !archive.unlockTaskFirstShowDict.empty() || archive.loginDate < TimeHelper::NowTimeToInt();
+  const bool hasNews =
+      !archive.unlockTaskFirstShowDict.empty() || archive.loginDate < TimeHelper::NowTimeToInt();
   buttons_->Need("TaskBtn/upTips")->SetActive(isOpen && TaskManager::instance().HasRewardWaiting());
   buttons_->Need("TaskBtn/newTips")->SetActive(isOpen && hasNews);
 }

@@ -188,7 +188,8 @@ Timer SectionInfo::PassAnim(std::function<void()> OnComplete, float waiting) {
 Timer SectionInfo::GotoAnim(std::function<void()> OnComplete) {
   click_->SetActive(true);
   const NodeRef tip = std::exchange(cur_tips_, {});
-  const Timer end = Timer::After(tip ? kArrivalWithTipTime : kArrivalTime, std::move(OnComplete)).OwnedBy(map_);
+  const Timer end =
+      Timer::After(tip ? kArrivalWithTipTime : kArrivalTime, std::move(OnComplete)).OwnedBy(map_);
   if (!tip) return end;
   tip->SetActive(true);
   tip->SetLocalScale(Vec3(1));

@@ -38,7 +38,8 @@ void SectionPanel::Create(NodeRef root) {
   centeron_item_ = root->Need<CenterOnItem>("LevelsList");
   target_item_ = root->Need("Item");
   target_item_->SetActive(false);
-  for (const MapTheme& theme : kMapThemes) UIEffect::instance().Show(bg_root_->Need(theme.background), theme.effect);
+  for (const MapTheme& theme : kMapThemes)
+    UIEffect::instance().Show(bg_root_->Need(theme.background), theme.effect);
 
   const NodeRef content = root->Need("LevelsList/Viewport/Content");
   boss_level_ = MakeSlot(content->Need("BossLevel"));
@@ -62,7 +63,9 @@ Handle<SectionInfo> SectionPanel::MakeSlot(NodeRef place) const {
   return slot;
 }
 
-Handle<SectionInfo> SectionPanel::GetLevelObj(int level) const { return section_info_list_[SlotIndex(level)]; }
+Handle<SectionInfo> SectionPanel::GetLevelObj(int level) const {
+  return section_info_list_[SlotIndex(level)];
+}
 
 void SectionPanel::Init() {
   SetSectionItemData();
@@ -113,8 +116,8 @@ void SectionPanel::ContinueAnim() {
   if (!std::exchange(is_pass_anim_, false)) CenterOnCurLevel(false);
   if (!on_pass_complete_) return;
   pass_step_ = Timer::After(kScrollTime, [this, done = std::exchange(on_pass_complete_, {})] {
-    pass_step_ = GetLevelObj(PlayerLevel())->GotoAnim(done);
-  }).OwnedBy(root_);
+                 pass_step_ = GetLevelObj(PlayerLevel())->GotoAnim(done);
+               }).OwnedBy(root_);
 }
 
 void SectionPanel::StopPassAnim() {

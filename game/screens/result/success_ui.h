@@ -43,8 +43,8 @@ class SuccessUI : public UIBase {
   NodeRef multiplier_btn_, next_btn_;  // of the won page
   FlyReward coin_reward_;
   int total_coin_num_ = 0;
-  bool is_free_ = false;        // the multiplier needs no video
-  bool is_reward_ = false;      // the lucky dial pays the coins
+  bool is_free_ = false;    // the multiplier needs no video
+  bool is_reward_ = false;  // the lucky dial pays the coins
   bool has_bonus_ = false;
   bool has_gone_on_ = false;
 };

@@ -53,10 +53,12 @@ void LoadingUI::OnUpdate() {
 
 void LoadingUI::Complete() {
   loading_txt_->SetActive(false);
-  TweenAlpha(Handle<Graphic>(progress_value_), 0, kBlinkSeconds).Loops(2, Loop::Yoyo).OnComplete([screen = loading_ui_] {
-    EnableAudio(Archive::Instance().isAudioOn);
-    screen->Destroy();
-  });
+  TweenAlpha(Handle<Graphic>(progress_value_), 0, kBlinkSeconds)
+      .Loops(2, Loop::Yoyo)
+      .OnComplete([screen = loading_ui_] {
+        EnableAudio(Archive::Instance().isAudioOn);
+        screen->Destroy();
+      });
 }
 
 }  // namespace tolvane

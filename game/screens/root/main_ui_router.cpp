@@ -5,15 +5,15 @@
 #include "game/core/branch/panels/failed_branch_panel.h"
 #include "game/core/flow/game.h"
 #include "game/core/flow/level.h"
+#include "game/daily/offers/gift_bag.h"
 #include "game/player/role.h"
+#include "game/screens/battle/battle_ui.h"
 #include "game/screens/root/main_ui.h"
 #include "game/screens/root/messagr_ui.h"
 #include "game/screens/ui_system.h"
 #include "game/store/analytics/analyse_sdk.h"
 #include "game/store/analytics/analyze_helper.h"
 #include "game/store/assets_ui.h"
-#include "game/daily/offers/gift_bag.h"
-#include "game/screens/battle/battle_ui.h"
 
 namespace tolvane {
 namespace {

@@ -1,7 +1,7 @@
 // What the hub shows by itself. The popups that it owns are in messagr_ui_popups.cpp.
 
-#include "game/core/cameras/ui_camera.h"
 #include "game/screens/root/messagr_ui.h"
+#include "game/core/cameras/ui_camera.h"
 
 #include "engine/core/log.h"
 #include "engine/host/address_opener.h"
@@ -91,11 +91,12 @@ void MessagrUI::ShowCover() {
 
 void MessagrUI::FadeCover(float seconds, std::function<void()> onGone) {
   cover_fade_.Kill();
-  cover_fade_ = TweenAlpha(load_img_, 0, seconds).WithEase(Ease::InQuart).OnComplete([cover = load_img_, onGone] {
-    cover->node().SetActive(false);
-    cover->alpha = 1;
-    if (onGone) onGone();
-  });
+  cover_fade_ =
+      TweenAlpha(load_img_, 0, seconds).WithEase(Ease::InQuart).OnComplete([cover = load_img_, onGone] {
+        cover->node().SetActive(false);
+        cover->alpha = 1;
+        if (onGone) onGone();
+      });
 }
 
 }  // namespace tolvane

@@ -23,9 +23,12 @@ constexpr float kSliderScale = 1000;  // the slider's value for one degree a pix
 void SetPanel::Create(NodeRef root) {
   root_ = root;
   details_ = root->Need("Panel/details");
-  BindButton(details_->Need("VibrateBtn"), [this] { OnSwitchVibrate(); }, AudioID::SOUND_CLICK03);
-  BindButton(details_->Need("MusicBtn"), [this] { OnSwitchMusic(); }, AudioID::SOUND_CLICK03);
-  BindButton(details_->Need("Close"), [root] { ClosePopup(root); }, AudioID::SOUND_CLICK03);
+  BindButton(
+      details_->Need("VibrateBtn"), [this] { OnSwitchVibrate(); }, AudioID::SOUND_CLICK03);
+  BindButton(
+      details_->Need("MusicBtn"), [this] { OnSwitchMusic(); }, AudioID::SOUND_CLICK03);
+  BindButton(
+      details_->Need("Close"), [root] { ClosePopup(root); }, AudioID::SOUND_CLICK03);
   CreateLanguages();
 
   const Handle<Slider> slider = details_->Need<Slider>("Sensitivity/Slider");

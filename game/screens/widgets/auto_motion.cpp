@@ -10,7 +10,8 @@ namespace {
 constexpr float kScaleSpeedUnit = 0.1f;
 
 void Spin(Node& node, const Vec3& axis, float degreesPerSecond) {
-  node.SetLocalRotation(glm::normalize(node.LocalRotation() * AngleAxis(degreesPerSecond * Time::Delta(), axis)));
+  node.SetLocalRotation(
+      glm::normalize(node.LocalRotation() * AngleAxis(degreesPerSecond * Time::Delta(), axis)));
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ void CenterOnItem::Move(NodeRef item, bool isMoment) {
   }
   Tween::KillAll(view);
   if (isMoment) return view->SetScroll(target);
-  Tween::To(view, [view] { return view->Scroll(); }, [view](Vec2 at) { view->SetScroll(at); }, target, kMoveTime);
+  Tween::To(
+      view, [view] { return view->Scroll(); }, [view](Vec2 at) { view->SetScroll(at); }, target, kMoveTime);
 }
 
 }  // namespace tolvane

@@ -5,7 +5,8 @@
 
 namespace tolvane {
 
-DEFINE_COMPONENT(RepeatButton, Component, interactable, invokeOnce, interval, onClickDown, onPress, onRelease);
+DEFINE_COMPONENT(RepeatButton, Component, interactable, invokeOnce, interval, onClickDown, onPress,
+                 onRelease);
 
 void RepeatButton::RemoveAddListener() {
   for (Signal<>* event : {&onClickDown, &onPress, &onRelease}) event->Clear();

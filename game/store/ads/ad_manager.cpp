@@ -12,7 +12,8 @@ namespace tolvane {
 
 void ADManager::Check() {
   const int level = Archive::Instance().level;
-  if (level >= GlobalConfig::INTERSTITIAL_FIRST_LEVEL) Log::Message(FormatText("当前第{0}次进入关卡", ++cd_count_));
+  if (level >= GlobalConfig::INTERSTITIAL_FIRST_LEVEL)
+    Log::Message(FormatText("当前第{0}次进入关卡", ++cd_count_));
   if (level >= GlobalConfig::INTERSTITIAL_FIRST_LEVEL_2) is_ready_ = true;
 }
 
@@ -26,7 +27,11 @@ void ADManager::TryShow() {
   Log::Message(isDueByTime ? FormatText("游戏累计时间{0}秒,开始播放插屏广告", cd_time_)
                            : FormatText("进入关卡{0}次,开始播放插屏广告", cd_count_));
   AnalyseSDK::Event(AnalyzeID::LEVEL_INTERSTITIAL_AD_SHOW, "");
-  AdSDK::interstitialAd().Show([this, isDueByTime](bool completed) { if (completed) Settle(isDueByTime); }, nullptr);
+  AdSDK::interstitialAd().Show(
+      [this, isDueByTime](bool completed) {
+        if (completed) Settle(isDueByTime);
+      },
+      nullptr);
 }
 
 void ADManager::Settle(bool byTime) {

@@ -11,7 +11,8 @@ bool AdUnit::IsSimulated() { return DynamicConfig::instance()->isDebugAD; }
 void AdUnit::Bind(TestADSystem& simulated) {
   simulated.testADViewer = &UISystem::adtestui();
   simulated.onVideoLoad.Add([this] { OnLoad(); });
-  simulated.onVideoLoadFailed.Add([this](int code, const std::string& message) { OnLoadFailed(code, message); });
+  simulated.onVideoLoadFailed.Add(
+      [this](int code, const std::string& message) { OnLoadFailed(code, message); });
   simulated.onVideoComplete.Add([this] { OnComplete(); });
   simulated.onVideoClose.Add([this] { OnClose(); });
 }

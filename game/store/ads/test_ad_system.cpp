@@ -51,7 +51,8 @@ void TestADSystem::ShowVideo(const std::string& type) {
     LogSystem::Warn("not find test ad viewer!");
     return show_cd_.Start(Time::Now());
   }
-  testADViewer->Show(ToInt(videoShowSec()), [this] { OnVideoComplete(); }, [this] { OnVideoClose(); }, type);
+  testADViewer->Show(
+      ToInt(videoShowSec()), [this] { OnVideoComplete(); }, [this] { OnVideoClose(); }, type);
 }
 
 void TestADSystem::OnVideoComplete() {

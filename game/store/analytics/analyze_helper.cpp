@@ -8,7 +8,9 @@
 namespace tolvane {
 
 void AnalyzeHelper::OnLevelReturn(int /*lv*/) {
-  const auto report = [](const char* key, float fps) { AnalyseSDK::Event(key, GetFpsString(RoundToInt(fps))); };
+  const auto report = [](const char* key, float fps) {
+    AnalyseSDK::Event(key, GetFpsString(RoundToInt(fps)));
+  };
   report(AnalyzeID::FPS_MIN_BATTLE, Game::fpsRecorder.min);
   report(AnalyzeID::FPS_MAX_BATTLE, Game::fpsRecorder.max);
   report(AnalyzeID::FPS_AVERAGE_BATTLE, Game::fpsRecorder.avg);
@@ -19,6 +21,8 @@ void AnalyzeHelper::OnLevelOver(int lv, bool isPassed) {
   isPassed ? AnalyseSDK::FinishLevel(lv) : AnalyseSDK::FailLevel(lv);
 }
 
-std::string AnalyzeHelper::GetFpsString(float fps) { return FormatText("{0:f1}_{1}", fps, Device::Get().model); }
+std::string AnalyzeHelper::GetFpsString(float fps) {
+  return FormatText("{0:f1}_{1}", fps, Device::Get().model);
+}
 
 }  // namespace tolvane

@@ -49,7 +49,8 @@ void Billing(std::string_view method, const JavaArguments& arguments) {
 }
 
 // These classes set themselves up in their constructors.
-void CallThroughNewObject(std::string_view className, std::string_view method, const JavaArguments& arguments) {
+void CallThroughNewObject(std::string_view className, std::string_view method,
+                          const JavaArguments& arguments) {
   Java().NewObject(className);
   Java().CallStatic(className, method, arguments);
 }
@@ -93,12 +94,18 @@ void Sdk::onResume() { Ads("onMopubResume"); }
 
 bool Sdk::HasRewardedVideo() { return JavaResult<bool>(Ads("hasRewardedVideo")); }
 bool Sdk::HasRewardedVideo(Str adId) { return JavaResult<bool>(Ads("hasRewardedVideo", {adId})); }
-void Sdk::LoadRewardedVideoAd() { LoggedAds("FeltricMobileAndroid:_LoadRewardedVideoAd", "loadRewardedVideoAd"); }
-void Sdk::ShowRewardedVideoAd() { LoggedAds("FeltricMobileAndroid:_ShowRewardedVideoAd", "showRewardedVideoAd"); }
+void Sdk::LoadRewardedVideoAd() {
+  LoggedAds("FeltricMobileAndroid:_LoadRewardedVideoAd", "loadRewardedVideoAd");
+}
+void Sdk::ShowRewardedVideoAd() {
+  LoggedAds("FeltricMobileAndroid:_ShowRewardedVideoAd", "showRewardedVideoAd");
+}
 void Sdk::ShowRewardedVideoAd(Str adid) {
   LoggedAds("FeltricMobileAndroid:_ShowRewardedVideoAd", "showRewardedVideoAd", {adid});
 }
-void Sdk::LoadInterstitialAd() { LoggedAds("FeltricMobileAndroid:_LoadInterstitialAd", "loadInterstitialAd"); }
+void Sdk::LoadInterstitialAd() {
+  LoggedAds("FeltricMobileAndroid:_LoadInterstitialAd", "loadInterstitialAd");
+}
 void Sdk::ShowInterstitialAd() { LoggedAds("_ShowInterstitialAd", "showInterstitialAd"); }
 void Sdk::LoadAndShowBannerAd(AdPosition adPostion, AdSize adSize) {
   LogBanner(adPostion);
@@ -118,8 +125,12 @@ void Sdk::PayItem(double cash, int source, Str itemName, int amount, double pric
 }
 void Sdk::buyProduct(double price) { Statistics("_buyProduct", "buyProduct", {price}); }
 void Sdk::buyProductEvent(double price) { Statistics("_buyProductEvent", "buyProduct", {price}); }
-void Sdk::Buy(Str itemName, int amount, double price) { Statistics("_Buy", "buy", {itemName, amount, price}); }
-void Sdk::Use(Str itemName, int amount, double price) { Statistics("_Use", "use", {itemName, amount, price}); }
+void Sdk::Buy(Str itemName, int amount, double price) {
+  Statistics("_Buy", "buy", {itemName, amount, price});
+}
+void Sdk::Use(Str itemName, int amount, double price) {
+  Statistics("_Use", "use", {itemName, amount, price});
+}
 void Sdk::StartLevel(Str levelName) { Statistics("_StartLevel", "startLevel", {levelName}); }
 void Sdk::FinishLevel(Str levelName) { Statistics("_FinishLevel", "finishLevel", {levelName}); }
 void Sdk::FailLevel(Str levelName) { Statistics("_FailLevel", "failLevel", {levelName}); }
@@ -133,8 +144,12 @@ void Sdk::CustomEvent(Str key, const Labels& lable) {
 
 // --- Billing
 
-void Sdk::InternalPay(Str productId) { Billing("InternalPay", {Activity(), productId, std::string("inapp")}); }
-void Sdk::Subscription(Str productId) { Billing("InternalPay", {Activity(), productId, std::string("subs")}); }
+void Sdk::InternalPay(Str productId) {
+  Billing("InternalPay", {Activity(), productId, std::string("inapp")});
+}
+void Sdk::Subscription(Str productId) {
+  Billing("InternalPay", {Activity(), productId, std::string("subs")});
+}
 void Sdk::CheckPurchases(Str skuType) { Billing("checkPurchases", {Activity(), skuType}); }
 void Sdk::QueryPurchases(Str skuType) { Billing("queryPurchases", {Activity(), skuType}); }
 void Sdk::QueryHistoryPurchases(Str skuType) { Billing("queryHistoryPurchases", {Activity(), skuType}); }
@@ -147,7 +162,9 @@ void Sdk::querySkuDetail(const std::vector<std::string>& skus) {
 void Sdk::SetLocalNotification(int id, Str title, Str content, int delayTime) {
   Java().CallStatic(NotificationClass, "SetLocalNotification", {id, title, content, delayTime});
 }
-void Sdk::CancelLocalNotification(int id) { Java().CallStatic(NotificationClass, "CancelLocalNotification", {id}); }
+void Sdk::CancelLocalNotification(int id) {
+  Java().CallStatic(NotificationClass, "CancelLocalNotification", {id});
+}
 void Sdk::CancelAllLocalNotification() { Java().CallStatic(NotificationClass, "CancelAllLocalNotification"); }
 void Sdk::FeedBackSubmit(Str msg, Str connect, Str docInfo) {
   Java().CallStatic(QuensaClass, "feedback", {msg, connect, docInfo});
@@ -169,8 +186,14 @@ void Sdk::LoadGame(Str name) { GameServices("loadGame", {Activity(), name}); }
 void Sdk::SavedGame(Str data) { SavedGame(kDefaultSave, data); }
 void Sdk::SavedGame(Str name, Str data) { GameServices("saveGame", {Activity(), name, data}); }
 void Sdk::ShowLeaderBoard() { GameServices("showLeaderBoard"); }
-void Sdk::ShowLeaderBoard(Str id, TimeSpan timeSpan) { GameServices("showLeaderBoard", {id, static_cast<int>(timeSpan)}); }
-void Sdk::LoadLeaderBoard(Str id, TimeSpan timeSpan) { GameServices("loadLeaderBoard", {id, static_cast<int>(timeSpan)}); }
-void Sdk::SubmitLeaderBoardScore(Str id, std::int64_t score) { GameServices("submitLeaderBoardScore", {id, score}); }
+void Sdk::ShowLeaderBoard(Str id, TimeSpan timeSpan) {
+  GameServices("showLeaderBoard", {id, static_cast<int>(timeSpan)});
+}
+void Sdk::LoadLeaderBoard(Str id, TimeSpan timeSpan) {
+  GameServices("loadLeaderBoard", {id, static_cast<int>(timeSpan)});
+}
+void Sdk::SubmitLeaderBoardScore(Str id, std::int64_t score) {
+  GameServices("submitLeaderBoardScore", {id, score});
+}
 
 }  // namespace tolvane

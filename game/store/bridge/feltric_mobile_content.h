@@ -23,7 +23,9 @@ struct FeltricMobileContent {
   static std::string Admob_appid() { return AdManagerSettings::instance().QuensaAndroidAdmobId; }
   static std::string AnalyticsAppid() { return AdManagerSettings::instance().AndroidAnalyticsAppid; }
   static std::string FacebookAppid() { return AdManagerSettings::instance().AndroidFacebookID; }
-  static std::string FacebookDisplayName() { return AdManagerSettings::instance().AndroidFacebookDisplayname; }
+  static std::string FacebookDisplayName() {
+    return AdManagerSettings::instance().AndroidFacebookDisplayname;
+  }
   static std::string GameId() { return AdManagerSettings::instance().AndroidGameId; }
   static std::string gameSecret() { return AdManagerSettings::instance().AndroidGameSecret; }
   // The ad unit ids, as the SDK's start takes them.

@@ -17,18 +17,20 @@ class FeltricMobileEditor : public FeltricMobileBase {
   static void querySkuDetail(const std::vector<std::string>& skus);
 
   static constexpr auto kDropped = [](const auto&...) {};
-  static constexpr auto InitializeSdk = kDropped, onPause = kDropped, onResume = kDropped, HideBannerAd = kDropped;
+  static constexpr auto InitializeSdk = kDropped, onPause = kDropped, onResume = kDropped,
+                        HideBannerAd = kDropped;
   static constexpr auto Pay = kDropped, PayItem = kDropped, buyProduct = kDropped, buyProductEvent = kDropped,
                         Buy = kDropped, Use = kDropped, StartLevel = kDropped, FinishLevel = kDropped,
                         FailLevel = kDropped, Bonus = kDropped, BonusItem = kDropped, CustomEvent = kDropped;
   static constexpr auto InternalPay = kDropped, Subscription = kDropped, CheckPurchases = kDropped,
                         QueryPurchases = kDropped, QueryHistoryPurchases = kDropped, Restore = kDropped;
   static constexpr auto SetLocalNotification = kDropped, CancelLocalNotification = kDropped,
-                        CancelAllLocalNotification = kDropped, FeedBackSubmit = kDropped, ShowWebView = kDropped,
-                        ShowGameRecommendView = kDropped, ShareText = kDropped;
+                        CancelAllLocalNotification = kDropped, FeedBackSubmit = kDropped,
+                        ShowWebView = kDropped, ShowGameRecommendView = kDropped, ShareText = kDropped;
   static constexpr auto LoginUseGoogle = kDropped, LoginUseFacebook = kDropped, RevokeAccess = kDropped,
                         GameLogin = kDropped, GameCofig = kDropped, LoadGame = kDropped, SavedGame = kDropped,
-                        ShowLeaderBoard = kDropped, LoadLeaderBoard = kDropped, SubmitLeaderBoardScore = kDropped;
+                        ShowLeaderBoard = kDropped, LoadLeaderBoard = kDropped,
+                        SubmitLeaderBoardScore = kDropped;
 };
 
 }  // namespace tolvane

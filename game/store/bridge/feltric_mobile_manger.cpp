@@ -26,7 +26,8 @@ struct AdMessage {
 #define EMIT(Event) "Emit" #Event, &Receiver::Emit##Event
 constexpr AdMessage kAdMessages[] = {
     {EMIT(RewardedVideoLoadedEvent), "onRewardedVideoLoadSuccess", "rewardedVideoDidLoadAd", Passes::Name},
-    {EMIT(RewardedVideoFailedEvent), "onRewardedVideoLoadFailure", "rewardedVideoDidFailToLoadWithMsg", Passes::Error},
+    {EMIT(RewardedVideoFailedEvent), "onRewardedVideoLoadFailure", "rewardedVideoDidFailToLoadWithMsg",
+     Passes::Error},
     {EMIT(RewardedVideoShownEvent), "onRewardedVideoStarted", "rewardedVideoDidAppear"},
     {EMIT(RewardedVideoClickedEvent), "onRewardedVideoClicked", "rewardedVideoDidReceiveTapEvent"},
     {EMIT(RewardedVideoReceivedRewardEvent), "onRewardedVideoCompleted", "rewardedVideoAdShouldReward"},
@@ -35,7 +36,8 @@ constexpr AdMessage kAdMessages[] = {
     {EMIT(RewardedVideoExpiredEvent)},
     {EMIT(RewardedVideoFailedToPlayEvent)},
     {EMIT(InterstitialLoadedEvent), "onInterstitialLoaded", "interstitialDidLoadAd"},
-    {EMIT(InterstitialFailedEvent), "onInterstitialFailed", "interstitialDidFailToLoadWithMsg", Passes::Error},
+    {EMIT(InterstitialFailedEvent), "onInterstitialFailed", "interstitialDidFailToLoadWithMsg",
+     Passes::Error},
     {EMIT(InterstitialShownEvent), "onInterstitialShown", "interstitialDidAppear"},
     {EMIT(InterstitialClickedEvent), "onInterstitialClicked", "interstitialDidReceiveTapEvent"},
     {EMIT(InterstitialDismissedEvent), "onInterstitialDismissed", "interstitialDidDisappear"},
@@ -104,9 +106,8 @@ void Receiver::OnCreated() {
   if (g_instance) return;
   g_instance = this;
   if (!node().Parent()) World::Get().BootScene()->Take(node());
-  Engine::Get().onFocusChanged.Add(this, [](bool hasFocus) {
-    hasFocus ? FeltricMobile::onResume() : FeltricMobile::onPause();
-  });
+  Engine::Get().onFocusChanged.Add(
+      this, [](bool hasFocus) { hasFocus ? FeltricMobile::onResume() : FeltricMobile::onPause(); });
 }
 
 bool Receiver::OnJavaMessage(std::string_view method, Str text) {

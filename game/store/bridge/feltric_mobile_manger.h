@@ -68,7 +68,9 @@ class FeltricMobileManger final : public Component, public JavaMessageReceiver {
   void EmitRewardedVideoClickedEvent(Str text) { MOnRewardedVideoClickedEvent.Raise(text); }
   void EmitRewardedVideoExpiredEvent(Str text) { MOnRewardedVideoExpiredEvent.Raise(text); }
   void EmitRewardedVideoFailedToPlayEvent(Str text) { MOnRewardedVideoFailedToPlayEvent.Raise(text, {}); }
-  void EmitRewardedVideoReceivedRewardEvent(Str text) { MOnRewardedVideoReceivedRewardEvent.Raise(text, {}, 1); }
+  void EmitRewardedVideoReceivedRewardEvent(Str text) {
+    MOnRewardedVideoReceivedRewardEvent.Raise(text, {}, 1);
+  }
   void EmitRewardedVideoClosedEvent(Str text) { MOnRewardedVideoClosedEvent.Raise(text); }
 
  private:

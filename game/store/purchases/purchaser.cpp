@@ -38,7 +38,8 @@ void Purchaser::OnInit() {
 void Purchaser::InitializePurchasing() {
   if (IsInitialized()) return;
   std::vector products{Define(ProductID::Subscription, ProductKind::Subscription)};
-  for (const std::string& id : PaymentSystem::DiamondAll()) products.push_back(Define(id, ProductKind::Consumable));
+  for (const std::string& id : PaymentSystem::DiamondAll())
+    products.push_back(Define(id, ProductKind::Consumable));
 
   const Handle self(this);
   StoreListener listener;
@@ -104,7 +105,8 @@ void Purchaser::ProcessPurchase(const StoreProduct& product) {
     Log::Message(product.id + " 购买成功");
     PaymentSystem::GetDiamond(product.id);
   } else {
-    if (!is_success_) Log::Message(FormatText("ProcessPurchase: FAIL. Unrecognized product: '{0}'", product.id));
+    if (!is_success_)
+      Log::Message(FormatText("ProcessPurchase: FAIL. Unrecognized product: '{0}'", product.id));
     return;
   }
   is_success_ = true;

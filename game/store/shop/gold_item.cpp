@@ -22,9 +22,12 @@ struct GoldPack {
 
 const GoldPack& PackOf(EnumShopGoldType type) {
   static const GoldPack kPacks[] = {
-      {GlobalConfig::BUY_COIN_1, GlobalConfig::BUY_COIN_PAY_DIAMOND_1, "Icon_coin_1", AnalyzeID::SHOP_BUGGOLD_NO1},
-      {GlobalConfig::BUY_COIN_2, GlobalConfig::BUY_COIN_PAY_DIAMOND_2, "Icon_coin_2", AnalyzeID::SHOP_BUGGOLD_NO2},
-      {GlobalConfig::BUY_COIN_3, GlobalConfig::BUY_COIN_PAY_DIAMOND_3, "Icon_coin_3", AnalyzeID::SHOP_BUGGOLD_NO3},
+      {GlobalConfig::BUY_COIN_1, GlobalConfig::BUY_COIN_PAY_DIAMOND_1, "Icon_coin_1",
+       AnalyzeID::SHOP_BUGGOLD_NO1},
+      {GlobalConfig::BUY_COIN_2, GlobalConfig::BUY_COIN_PAY_DIAMOND_2, "Icon_coin_2",
+       AnalyzeID::SHOP_BUGGOLD_NO2},
+      {GlobalConfig::BUY_COIN_3, GlobalConfig::BUY_COIN_PAY_DIAMOND_3, "Icon_coin_3",
+       AnalyzeID::SHOP_BUGGOLD_NO3},
   };
   return kPacks[static_cast<int>(type)];
 }

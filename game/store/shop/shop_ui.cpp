@@ -34,7 +34,8 @@ bool HasVideosLeft() { return Archive::Instance().dailyDiamondRewardsNum > 0; }
 void ShopUI::OnCreate() {
   root_ = ui_obj_->Need("ScrollView/Viewport/Content");
   ad_panel_ = root_->Need("ADPanel/Details");
-  BindButton(ui_obj_->Need("ReturnBtn/btn"), [this] { ClosePanel(); }, AudioID::SOUND_CLICK03);
+  BindButton(
+      ui_obj_->Need("ReturnBtn/btn"), [this] { ClosePanel(); }, AudioID::SOUND_CLICK03);
   BindButton(ad_panel_->Need("video"), [this] { OnDiamondADClick(); });
   BindButton(root_->Need("GoSubscribe/Details/bg"), [] { UISystem::messageui().subscribePanel().Open(); });
   UIEffect::instance().Show(root_->Need("GoSubscribe/Effect"), "eff_ui_sd01");
@@ -80,7 +81,8 @@ void ShopUI::FillGoldPacks() {
   for (const auto type : {EnumShopGoldType::Small, EnumShopGoldType::Middle, EnumShopGoldType::Large}) {
     const auto index = static_cast<std::size_t>(type);
     if (index == gold_item_list_.size()) {
-      const NodeRef row = AddRow(panel->Need("goldItem"), panel->Need("Details/Grid"), "Gold_" + ToText(index));
+      const NodeRef row =
+          AddRow(panel->Need("goldItem"), panel->Need("Details/Grid"), "Gold_" + ToText(index));
       gold_item_list_.emplace_back().Create(row);
     }
     gold_item_list_[index].SetData(type);
@@ -119,7 +121,9 @@ void ShopUI::SetADPanel() {
 }
 
 // Whole seconds left, the running one not counted: five minutes begin at "04:59".
-std::string ShopUI::WaitText() { return TimeHelper::DurationToString(AssetsUI::DiamondVideoWait() - 1, "mm:ss"); }
+std::string ShopUI::WaitText() {
+  return TimeHelper::DurationToString(AssetsUI::DiamondVideoWait() - 1, "mm:ss");
+}
 
 void ShopUI::OnTick() {
   if (!is_cd_) return;

@@ -9,7 +9,8 @@ using NodeTest = EngineTest;
 
 TEST_F(NodeTest, HooksComeInOrderAndStartWaitsForTheFirstActivation) {
   Probe::TakeTrace();
-  const NodeRef root = Spawn(R"(<Node><Probe label="a"/><Node name="B" active="false"><Probe label="b"/></Node></Node>)");
+  const NodeRef root =
+      Spawn(R"(<Node><Probe label="a"/><Node name="B" active="false"><Probe label="b"/></Node></Node>)");
   EXPECT_EQ(Probe::TakeTrace(), "a.created b.created a.enabled ");
   Step();
   EXPECT_EQ(Probe::TakeTrace(), "a.start a.update a.after ");
@@ -48,7 +49,8 @@ TEST_F(NodeTest, ATreeCanBeDestroyedFromInsideAnyOfItsHooks) {
   const int before = World::Get().CountNodes();
   for (const std::string_view fatal : {"enabled", "start", "update", "after", "disabled", "destroyed"}) {
     SCOPED_TRACE(fatal);
-    const NodeRef root = Spawn(R"(<Node active="false"><Node name="A"><Probe/><Probe label="late"/></Node></Node>)");
+    const NodeRef root =
+        Spawn(R"(<Node active="false"><Node name="A"><Probe/><Probe label="late"/></Node></Node>)");
     const NodeRef child = root->Find("A");
     child->Get<Probe>()->react = [=](std::string_view hook) {
       if (hook == fatal && root) root->DestroyNow();

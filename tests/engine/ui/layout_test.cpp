@@ -22,12 +22,14 @@ TEST_F(LayoutTest, AnchorsPlaceRectanglesEvenOnInactiveNodes) {
   for (const auto& test : kCases) {
     Show(std::string(R"(<Node name="A" active="false"><Rect )") + test.rect + "/></Node>");
     EXPECT_TRUE(Covers(AreaOf("A"), test.min, test.max)) << test.rect;
-    EXPECT_TRUE(Covers(canvas->Need("A")->Clone(canvas)->Get<Rect>()->ScreenArea(), test.min, test.max)) << test.rect;
+    EXPECT_TRUE(Covers(canvas->Need("A")->Clone(canvas)->Get<Rect>()->ScreenArea(), test.min, test.max))
+        << test.rect;
   }
 }
 
 TEST_F(LayoutTest, NodePositionAndAnchoredPositionFollowEachOther) {
-  Show(R"(<Node name="Box"><Rect size="400 400"/><Node name="A"><Rect anchor="top" size="10"/></Node></Node>)");
+  Show(
+      R"(<Node name="Box"><Rect size="400 400"/><Node name="A"><Rect anchor="top" size="10"/></Node></Node>)");
   const Handle<Rect> rect = At<Rect>("Box/A");
   rect->SetPos({5, -50});
   EXPECT_EQ(rect->node().LocalPosition(), Vec3(5, 150, 0));

@@ -45,8 +45,8 @@ class UiTest : public EngineTest {
 
 inline testing::AssertionResult Covers(const Area& area, Vec2 min, Vec2 max) {
   if (glm::distance(area.min, min) + glm::distance(area.max, max) < 0.01f) return testing::AssertionSuccess();
-  return testing::AssertionFailure() << "it runs from " << area.min.x << ' ' << area.min.y << " to " << area.max.x
-                                     << ' ' << area.max.y;
+  return testing::AssertionFailure() << "it runs from " << area.min.x << ' ' << area.min.y << " to "
+                                     << area.max.x << ' ' << area.max.y;
 }
 
 }  // namespace engine

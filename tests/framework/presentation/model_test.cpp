@@ -80,7 +80,8 @@ TEST_F(ModelTest, ClipEventsAreRelayedOnlyWhileEnabled) {
 }
 
 TEST_F(ModelTest, TheAuthorsToolsCopyEffectsByPathAndConvertMountPoints) {
-  const NodeRef other = Spawn(R"(<Node><EffectPlayer id="9"/><Node name="Arm"><Node name="Tip"/></Node></Node>)");
+  const NodeRef other =
+      Spawn(R"(<Node><EffectPlayer id="9"/><Node name="Arm"><Node name="Tip"/></Node></Node>)");
   const auto helper = other->Add<EffectPlayerCopyHelper>();
   helper->copyFrom = model;
   helper->Copy();

@@ -1,3 +1,4 @@
+#include "engine/core/time.h"
 #include "framework/presentation/area/in_polygon_constainter.h"
 #include "framework/presentation/motion/circle_shadow_caster.h"
 #include "framework/presentation/motion/face_rotator.h"
@@ -6,7 +7,6 @@
 #include "framework/presentation/motion/parapola_launcher.h"
 #include "framework/presentation/motion/recent_speed_analyser.h"
 #include "framework/presentation/motion/stop_checker.h"
-#include "engine/core/time.h"
 #include "tests/support/engine_test.h"
 
 namespace vantrobe {
@@ -101,7 +101,8 @@ TEST_F(MotionTest, ACreepDelaysTheStopReportAndShowsInTheRecentSpeed) {
 TEST_F(MotionTest, TheShadowAndTheLandingCheckFindTheGround) {
   WriteContent("Blob.xml", "<Node/>");
   Spawn(R"(<Node layer="Ground" pos="0 1 0"><Collider size="50 2 50"/></Node>)");
-  const NodeRef owner = Spawn(R"(<Node><CircleShadowCaster groundLayer="Ground" shadowPrefab="Blob"/></Node>)");
+  const NodeRef owner =
+      Spawn(R"(<Node><CircleShadowCaster groundLayer="Ground" shadowPrefab="Blob"/></Node>)");
   const auto caster = owner->Get<CircleShadowCaster>();
   caster->followTarget = node;
   node->SetPosition({3, 6, 4});
@@ -124,7 +125,8 @@ TEST_F(MotionTest, TheShadowAndTheLandingCheckFindTheGround) {
 }
 
 TEST_F(MotionTest, ANodeIsKeptInsideAConcavePolygonButMayRise) {
-  const auto area = std::make_shared<Polygon>(std::vector<Vec3>{{0, 0, 0}, {10, 0, 0}, {10, 0, 4}, {6, 0, 4}, {6, 0, 10}, {0, 0, 10}});
+  const auto area = std::make_shared<Polygon>(
+      std::vector<Vec3>{{0, 0, 0}, {10, 0, 0}, {10, 0, 4}, {6, 0, 4}, {6, 0, 10}, {0, 0, 10}});
   EXPECT_EQ(area->GetNearestPoint({8, 1, -3}), Vec3(8, 1, 0));
   node->SetPosition({5, 0, 5});
   node->Add<InPolygonConstainter>()->SetPolygon(area);

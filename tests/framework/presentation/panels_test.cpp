@@ -11,7 +11,9 @@ std::string TakeTrace() { return std::exchange(trace, {}); }
 
 class TracedPanel : public UIBase {
  public:
-  TracedPanel(char letter, const char* layout, int order) : letter_(letter) { Init(letter, "Panels", layout, order); }
+  TracedPanel(char letter, const char* layout, int order) : letter_(letter) {
+    Init(letter, "Panels", layout, order);
+  }
   bool IsShown() const { return node()->IsActiveSelf(); }
 
  private:
@@ -30,7 +32,8 @@ class PanelsTest : public EngineTest {
  protected:
   PanelsTest() {
     WriteContent("Panels/Plain.xml", "<Node/>");
-    WriteContent("Panels/Animated.xml", R"(<Node><UIAnimPlayer openAnim="In" closeAnim="Out"/><ClipPlayer><clips>
+    WriteContent("Panels/Animated.xml",
+                 R"(<Node><UIAnimPlayer openAnim="In" closeAnim="Out"/><ClipPlayer><clips>
       <Clip name="In" length=".5" loop="true">.: scale 0 1</Clip>
       <Clip name="Out" length="1">event .5 CloseComplete</Clip>
     </clips></ClipPlayer></Node>)");

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/core/time.h"
 #include "engine/scene/world.h"
 #include "framework/core/config/config_loader.h"
 #include "framework/core/config/config_parser.h"
@@ -7,7 +8,6 @@
 #include "framework/presentation/sound/audio_group.h"
 #include "framework/presentation/sound/audio_source_pool.h"
 #include "framework/presentation/sound/audio_system.h"
-#include "engine/core/time.h"
 #include "tests/support/engine_test.h"
 
 namespace vantrobe {
@@ -34,7 +34,8 @@ class SoundTest : public EngineTest {
   }
 
   static int Audible(NodeRef node = World::Get().Find("GlobalAudioSource")) {
-    return std::ranges::count_if(node->GetAll<AudioSource>(), [](auto source) { return source->IsPlaying() && !source->mute; });
+    return std::ranges::count_if(node->GetAll<AudioSource>(),
+                                 [](auto source) { return source->IsPlaying() && !source->mute; });
   }
 
   ConfigParser<AudioConfig> table;
@@ -65,13 +66,15 @@ TEST_F(SoundTest, AFinishedPlayCannotTouchTheNextSoundOnItsSource) {
   const PlayingSound old = audio.PlayAudio(kFree);
   Wait(old.ClipLength() + 0.2f);
   const PlayingSound next = audio.PlayAudio(kFree);
-  EXPECT_EQ(audio.GetAudioGroup(kFree, false)->pool()->GetStateStr(), "cap: 8 pool: 0  total_create: 1 outside: 1");
+  EXPECT_EQ(audio.GetAudioGroup(kFree, false)->pool()->GetStateStr(),
+            "cap: 8 pool: 0  total_create: 1 outside: 1");
   old.Stop();
   EXPECT_TRUE(next);
 }
 
 TEST_F(SoundTest, EachSwitchMutesOnlyItsKindAlsoOnModels) {
-  const NodeRef model = Spawn(R"(<Node><AudioPlayer audioConfigID="5"/><AudioPlayer audioConfigID="2" delay=".05"/></Node>)");
+  const NodeRef model =
+      Spawn(R"(<Node><AudioPlayer audioConfigID="5"/><AudioPlayer audioConfigID="2" delay=".05"/></Node>)");
   Step(2);
   audio.EnableMusic(false);
   audio.PlayAudio(kMusic);

@@ -13,7 +13,8 @@ class LocalizationTest : public TablesTest {
  protected:
   ~LocalizationTest() override { texts.languages.clear(); }
 
-  static std::shared_ptr<Language> MakeLanguage(const std::string& id, std::vector<int> systemLanguages = {}) {
+  static std::shared_ptr<Language> MakeLanguage(const std::string& id,
+                                                std::vector<int> systemLanguages = {}) {
     LanguageConfig row;
     row.Key = id;
     row.TextFile = "Text_" + id;

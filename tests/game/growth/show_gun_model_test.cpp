@@ -12,7 +12,10 @@ class ShowcaseTest : public BattleTest {
  protected:
   static ShowGunModel& showcase() { return ShowGunModel::instance(); }
   static NodeRef Stand(int gunId) {
-    return World::Get().Find("GunModelCamera")->Child(0)->Need(ConfigManager::gun_configs.GetData(gunId)->GunName);
+    return World::Get()
+        .Find("GunModelCamera")
+        ->Child(0)
+        ->Need(ConfigManager::gun_configs.GetData(gunId)->GunName);
   }
 };
 
@@ -32,7 +35,8 @@ TEST_F(ShowcaseTest, ShowsEachGunOfTheTableAloneAndMakesItOnce) {
 
 TEST_F(ShowcaseTest, TheSameGunComesBackTurningWithItsOneGlow) {
   Boot();
-  TalentTree::instance().TalentUnlock(TalentTree::instance().GetTalentByType(EnumTalentType::FROZEN)->configId());
+  TalentTree::instance().TalentUnlock(
+      TalentTree::instance().GetTalentByType(EnumTalentType::FROZEN)->configId());
   for (int gunId : {kMachineGun, kPistol, kMachineGun}) showcase().ChangeModel(gunId);
   showcase().HideModel();
   EXPECT_FALSE(Stand(kMachineGun)->IsActiveSelf());

@@ -45,10 +45,16 @@ class LaneTest : public BattleTest {
   static MonsterManager& manager() { return level().monster_manager(); }
   static std::shared_ptr<Monster> Newest() { return manager().monsters().back(); }
   static LevelConfig& EditLevel() { return const_cast<LevelConfig&>(*level().config); }
-  static MonsterConfig& EditRow(int row) { return const_cast<MonsterConfig&>(*ConfigManager::monster_config.GetData(row)); }
-  static void Kill(Monster& monster) { monster.OnDamage(EnumBodyPartType::BODY, monster.position(), kHealth * 10); }
+  static MonsterConfig& EditRow(int row) {
+    return const_cast<MonsterConfig&>(*ConfigManager::monster_config.GetData(row));
+  }
+  static void Kill(Monster& monster) {
+    monster.OnDamage(EnumBodyPartType::BODY, monster.position(), kHealth * 10);
+  }
 
-  bool Until(const std::function<bool()>& condition, float seconds = kPatience) { return BattleTest::Until(condition, seconds); }
+  bool Until(const std::function<bool()>& condition, float seconds = kPatience) {
+    return BattleTest::Until(condition, seconds);
+  }
   bool UntilState(const Monster& monster, std::string_view state, float seconds = kPatience) {
     return Until([&] { return monster.fsm().IsStateActive(state); }, seconds);
   }

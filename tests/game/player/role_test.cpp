@@ -1,12 +1,12 @@
+#include "framework/presentation/sound/audio_group.h"
+#include "framework/presentation/sound/audio_system.h"
+#include "game/core/audio_id.h"
 #include "game/core/config/config_manager.h"
 #include "game/core/config/global_config.h"
 #include "game/core/event_id.h"
 #include "game/core/objects/scene_object_manager.h"
 #include "game/player/secondary/second_system.h"
 #include "tests/game/support/battle_test.h"
-#include "framework/presentation/sound/audio_group.h"
-#include "framework/presentation/sound/audio_system.h"
-#include "game/core/audio_id.h"
 
 namespace tolvane {
 namespace {

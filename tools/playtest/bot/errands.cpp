@@ -61,7 +61,8 @@ void Swipe(Session& session, Vec2 middle, float pixels) {
 
 // A type's guns have consecutive ids, and a page each.
 int ShownGun(EnumGunType type) {
-  return Archive::GetInitGun(type)->ID + FindShown(PrefixOf(type) + "Panel")->Need<ScrollPageTool>()->GetPageNum();
+  return Archive::GetInitGun(type)->ID +
+         FindShown(PrefixOf(type) + "Panel")->Need<ScrollPageTool>()->GetPageNum();
 }
 
 void TurnToGun(Session& session, const GunConfig& gun) {
@@ -119,7 +120,8 @@ bool BuyTalents(Session& session) {
   if (!HasReached(GlobalConfig::TALENT_OPEN) || !ChooseTalent()) return false;
   Press(session, "Menu/Btn/TalentBtn");
   while (const auto id = ChooseTalent()) {
-    Press(session, "TalentPanel/Tab/" + PrefixOf(ConfigManager::talent_configs.GetData(*id)->GunType) + "Btn");
+    Press(session,
+          "TalentPanel/Tab/" + PrefixOf(ConfigManager::talent_configs.GetData(*id)->GunType) + "Btn");
     Press(session, fmt::format("Talent_{}", *id));
     Pay(session, "TalentPanel/Args/option/upBtn/btn", Archive::Instance().diamond);
   }

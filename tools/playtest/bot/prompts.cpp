@@ -22,7 +22,8 @@ constexpr std::string_view kAnswers[] = {
     "EvaluationPanel/Panel/Close",
     "GetBtn/Normal",
 };
-constexpr std::string_view kWaysOn[] = {"SuccessPanel/Menus/NextBtn", "FailurePanel/NextBtn", "Details/ButtonNext", "FailedBranchPanel/Panel/NextBtn"};
+constexpr std::string_view kWaysOn[] = {"SuccessPanel/Menus/NextBtn", "FailurePanel/NextBtn",
+                                        "Details/ButtonNext", "FailedBranchPanel/Panel/NextBtn"};
 constexpr std::string_view kWaysBack[] = {"Close", "close", "CloseBtn", "cancel", "ReturnBtn/btn"};
 // These have no button for it: a tap beside them closes them.
 constexpr std::string_view kBackdrops[] = {"TriplePanel/Mask", "GMUI(Clone)/Mask"};
@@ -45,7 +46,8 @@ bool LeaveResult(Session& session) { return TapFirstOf(session, kWaysOn); }
 
 bool BackOut(Session& session) {
   if (TapFirstOf(session, kWaysBack)) return true;
-  if (std::ranges::none_of(kBackdrops, [](std::string_view path) { return bool(FindShown(path)); })) return false;
+  if (std::ranges::none_of(kBackdrops, [](std::string_view path) { return bool(FindShown(path)); }))
+    return false;
   session.Tap(kBesideEverything);
   return true;
 }

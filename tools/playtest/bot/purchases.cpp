@@ -35,7 +35,8 @@ void AddHealthOffer(std::vector<CoinPurchase>& offers) {
   const HealthConfig& now = *ConfigManager::health_config.GetData(record.hpLevel);
   const HealthConfig* next = ConfigManager::health_config.Find(record.hpLevel + 1);
   if (next && record.level >= now.NeedLevel)
-    offers.push_back({nullptr, now.NeedGold, static_cast<float>(next->Health) / static_cast<float>(now.Health)});
+    offers.push_back(
+        {nullptr, now.NeedGold, static_cast<float>(next->Health) / static_cast<float>(now.Health)});
 }
 
 }  // namespace

@@ -14,8 +14,8 @@ Action Fight(Arguments& arguments) {
 
 Action Campaign(Arguments& arguments) {
   const int level = arguments.Whole("a level");
-  const auto spending = arguments.IsEmpty() ? Bot::Spending::Sensible
-                                            : Bot::Spending(arguments.Choice("upgrades no-upgrades"));
+  const auto spending =
+      arguments.IsEmpty() ? Bot::Spending::Sensible : Bot::Spending(arguments.Choice("upgrades no-upgrades"));
   return [level, spending](Session& session) { Bot(session).Campaign(level, spending); };
 }
 

@@ -34,8 +34,9 @@ Condition EntryHolds(Arguments& arguments) {
   };
 }
 
-const bool kFaultCommandsAdded = Commands::Add({{"publish", PublishEvent}, {"destroy", DestroyNode}, {"store", StoreEntry}}) &&
-                                 Conditions::Add({{"stored", EntryHolds}});
+const bool kFaultCommandsAdded =
+    Commands::Add({{"publish", PublishEvent}, {"destroy", DestroyNode}, {"store", StoreEntry}}) &&
+    Conditions::Add({{"stored", EntryHolds}});
 
 }  // namespace
 }  // namespace playtest

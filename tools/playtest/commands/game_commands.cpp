@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/presentation/sound/audio_group.h"
+#include "framework/presentation/sound/audio_system.h"
 #include "game/core/archive/archive.h"
 #include "game/core/flow/game.h"
 #include "game/core/flow/level.h"
@@ -10,8 +12,6 @@
 #include "game/player/guns/gun_base.h"
 #include "game/player/role.h"
 #include "tools/playtest/session.h"
-#include "framework/presentation/sound/audio_group.h"
-#include "framework/presentation/sound/audio_system.h"
 
 namespace playtest {
 namespace {
@@ -24,20 +24,31 @@ const Game* RunningGame() { return Archive::Instance().IsLoaded() ? &Game::insta
 BattleJson DescribePoint(const Vec3& point) { return {point.x, point.y, point.z}; }
 
 BattleJson DescribeMonster(const Monster& monster) {
-  return {{"id", monster.ID()},       {"row", monster.config().ID}, {"state", monster.view() ? monster.view()->state : ""},
-          {"alive", monster.isAlive()}, {"hp", monster.hp()},         {"hpMax", monster.maxHP()},
+  return {{"id", monster.ID()},
+          {"row", monster.config().ID},
+          {"state", monster.view() ? monster.view()->state : ""},
+          {"alive", monster.isAlive()},
+          {"hp", monster.hp()},
+          {"hpMax", monster.maxHP()},
           {"position", DescribePoint(monster.position())}};
 }
 
 // In this order: attack, clip size, reload time, cooldown and spread.
 BattleJson DescribeStats(const GunAttributes& stats) {
   const auto rounded = [](const FloatAttribute& stat) { return std::round(stat.value() * 1000) / 1000.0; };
-  return {stats.atk.value(), stats.ammo.value(), rounded(stats.reloadTime), rounded(stats.fireCD), rounded(stats.aimRange)};
+  return {stats.atk.value(), stats.ammo.value(), rounded(stats.reloadTime), rounded(stats.fireCD),
+          rounded(stats.aimRange)};
 }
 
 BattleJson DescribeGun(const GunBase* gun) {
   if (!gun) return nullptr;
-  return {{"id", gun->config().ID}, {"inHand", gun->isTakeOnHand()}, {"firing", gun->isFire()}, {"attack", gun->attributes.atk.value()}, {"stats", DescribeStats(gun->attributes)}, {"bullets", gun->cur_bullets()}, {"reloading", gun->isReloading()}};
+  return {{"id", gun->config().ID},
+          {"inHand", gun->isTakeOnHand()},
+          {"firing", gun->isFire()},
+          {"attack", gun->attributes.atk.value()},
+          {"stats", DescribeStats(gun->attributes)},
+          {"bullets", gun->cur_bullets()},
+          {"reloading", gun->isReloading()}};
 }
 
 BattleJson DescribeBattle() {
@@ -54,7 +65,11 @@ BattleJson DescribeBattle() {
           {"kills", level.monster_manager().deadCount()},
           {"headShots", level.monster_manager().headShotCount()},
           {"coins", level.curCoinNum},
-          {"player", {{"hp", role.hp()}, {"hpMax", role.hpMax()}, {"dead", role.isDead()}, {"aim", {role.aimScreenPos().x, role.aimScreenPos().y}}}},
+          {"player",
+           {{"hp", role.hp()},
+            {"hpMax", role.hpMax()},
+            {"dead", role.isDead()},
+            {"aim", {role.aimScreenPos().x, role.aimScreenPos().y}}}},
           {"gun", DescribeGun(role.activeGun())},
           {"monsterCount", monsters.size()},
           {"monsters", monsters}};
@@ -91,7 +106,9 @@ Action PrintBattle(Arguments&) {
   return [](Session&) { fmt::print("{}\n", DescribeBattle().dump()); };
 }
 
-const bool kGameCommandsAdded = Conditions::Add({{"state", InState}, {"battle", BattleHas}, {"sounding", Sounding}}) && Reports::Add({{"battle", PrintBattle}});
+const bool kGameCommandsAdded =
+    Conditions::Add({{"state", InState}, {"battle", BattleHas}, {"sounding", Sounding}}) &&
+    Reports::Add({{"battle", PrintBattle}});
 
 }  // namespace
 }  // namespace playtest

@@ -15,7 +15,8 @@ enum class EnumSecType;
 // A gun on trial is set aside for the player's own best one, and handed back afterwards.
 class BranchLimits {
  public:
-  BranchLimits(BattleBranch& battle, const BranchConditions& conditions) : battle_(battle), conditions_(conditions) {}
+  BranchLimits(BattleBranch& battle, const BranchConditions& conditions)
+      : battle_(battle), conditions_(conditions) {}
 
   void Create(NodeRef hud);
   // The first opening of a battle also fills the budgets and chooses the gun.

@@ -27,7 +27,8 @@ void BranchLevelConditionsUIComp::Create(NodeRef obj) {
 
 void BranchLevelConditionsUIComp::Show(const BranchConditions& conditions) {
   conditions_ = conditions;
-  for (const NodeRef& line : ShowOwnKinds(pass_conditions_root_)) SetText(line->Need("Text"), Describe(KindOf(line)));
+  for (const NodeRef& line : ShowOwnKinds(pass_conditions_root_))
+    SetText(line->Need("Text"), Describe(KindOf(line)));
   for (const NodeRef& icon : ShowOwnKinds(limit_conditions_obj_)) {
     if (const NodeRef number = icon->Find("Text")) SetText(number, ToText(conditions_.Value(KindOf(icon))));
   }
@@ -56,7 +57,8 @@ void BranchLevelConditionsUIComp::ShowTips(NodeRef btn) {
 std::string BranchLevelConditionsUIComp::Describe(EnumConditionsType kind) const {
   const int value = conditions_.Value(kind);
   for (const ConditionsConfig& row : ConfigManager::conditions_configs.GetDatas()) {
-    if (row.ConditionsType == kind) return value != 0 ? Localized(row.Describe, value) : Localized(row.Describe);
+    if (row.ConditionsType == kind)
+      return value != 0 ? Localized(row.Describe, value) : Localized(row.Describe);
   }
   return {};
 }

@@ -18,8 +18,10 @@ RingColor ColorOfTimeLeft(int left, int limit) {
 void BranchLevelEndPanel::Create(NodeRef obj) {
   root_ = obj;
   btn_next_ = obj->Need("Details/ButtonNext");
-  BindButton(btn_next_, [this] { OnButtonNextClick(); }, AudioID::SOUND_CLICK03);
-  for (int kind = 1; PassConditionsItem& ring : rings_) ring.Create(obj->Need("Details/Conditions/" + ToText(kind++)));
+  BindButton(
+      btn_next_, [this] { OnButtonNextClick(); }, AudioID::SOUND_CLICK03);
+  for (int kind = 1; PassConditionsItem & ring : rings_)
+    ring.Create(obj->Need("Details/Conditions/" + ToText(kind++)));
   root_->SetActive(false);
   btn_next_->SetActive(false);
 }
@@ -54,7 +56,8 @@ void BranchLevelEndPanel::SetWithinTimeItem(int curValue, int maxValue) {
 void BranchLevelEndPanel::SetWithinHurtItem(int curValue, int maxValue) {
   PassConditionsItem& ring = ShowPassItem(EnumConditionsType::PASS_WITHIN_HURT, curValue > 0);
   ring.ShowHits(curValue, maxValue);
-  ring.SetProgressColor(curValue > PassConditionsItem::HitWarningLevel(maxValue) ? RingColor::Green : RingColor::Red);
+  ring.SetProgressColor(curValue > PassConditionsItem::HitWarningLevel(maxValue) ? RingColor::Green
+                                                                                 : RingColor::Red);
 }
 
 void BranchLevelEndPanel::SetWithinHeadshootItem(int curValue, int maxValue) {

@@ -18,7 +18,8 @@ constexpr float kDropFromY = 1200, kDropDelay = 1, kDropSeconds = 0.5f;
 
 void BranchLevelItem::Create(NodeRef root) {
   root_ = root;
-  BindButton(root->Need("Icon"), [this] { OnBranckLevelClick(); }, AudioID::SOUND_CLICK05);
+  BindButton(
+      root->Need("Icon"), [this] { OnBranckLevelClick(); }, AudioID::SOUND_CLICK05);
 }
 
 void BranchLevelItem::SetData(const BranchLevel& level) {
@@ -54,7 +55,10 @@ void BranchLevelItem::RefreshTimerText() {
 void BranchLevelItem::ShowAnim(std::function<void()> onComplete) {
   const Vec3 place = root_->LocalPosition();
   root_->SetLocalPosition({place.x, kDropFromY, place.z});
-  TweenLocalY(root_, place.y, kDropSeconds).Delay(kDropDelay).OnClock(Clock::Real).OnComplete(std::move(onComplete));
+  TweenLocalY(root_, place.y, kDropSeconds)
+      .Delay(kDropDelay)
+      .OnClock(Clock::Real)
+      .OnComplete(std::move(onComplete));
 }
 
 void BranchLevelItem::OnBranckLevelClick() {

@@ -11,7 +11,8 @@ void BranchLevelPanel::Create(NodeRef root) {
   for (int place = BranchLevelManager::displayBranchLevelMax; place > 0; --place) {
     item_list_.emplace_back().Create(AddRow(root_->Need("Item"), root_, "Item" + ToText(place)));
   }
-  SEventSystem::Instance().Subscribe(EventID::REF_BRANCH_LEVEL_DATA, this, &BranchLevelPanel::UpdateBranchLevelItems);
+  SEventSystem::Instance().Subscribe(EventID::REF_BRANCH_LEVEL_DATA, this,
+                                     &BranchLevelPanel::UpdateBranchLevelItems);
 }
 
 void BranchLevelPanel::OnTick() {
@@ -26,7 +27,8 @@ void BranchLevelPanel::UpdateBranchLevelItems() {
     BranchLevelItem& item = item_list_[item_list_.size() - 1 - place];
     place < offered.size() && !offered[place]->isPass() ? item.SetData(*offered[place]) : item.Hide();
   }
-  if (offered.size() == item_list_.size() && std::exchange(manager.isRefreshUnlockList, false)) DropInNewcomer();
+  if (offered.size() == item_list_.size() && std::exchange(manager.isRefreshUnlockList, false))
+    DropInNewcomer();
 }
 
 void BranchLevelPanel::DropInNewcomer() {

@@ -15,9 +15,11 @@ namespace tolvane {
 void BranchLevelTipPanel::Create(NodeRef root) {
   panel_ = root;
   for (const char* close : {"bg/CloseBtn", "bg/menus/Close"}) {
-    BindButton(root->Need(close), [this] { ClosePanel(); }, AudioID::SOUND_CLICK03);
+    BindButton(
+        root->Need(close), [this] { ClosePanel(); }, AudioID::SOUND_CLICK03);
   }
-  BindButton(root->Need("bg/menus/Goto"), [this] { GoToBranchLevel(); }, AudioID::SOUND_CLICK03);
+  BindButton(
+      root->Need("bg/menus/Goto"), [this] { GoToBranchLevel(); }, AudioID::SOUND_CLICK03);
   conditions_ui_comp_.Create(root->Need("bg/center"));
   root->SetActive(false);
 

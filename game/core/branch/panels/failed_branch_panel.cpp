@@ -30,8 +30,10 @@ void AnalyzelEvent(int levelId) {
 
 void FailedBranchPanel::Create(NodeRef root) {
   panel_ = root;
-  BindButton(root->Need("Panel/RetryBtn"), [this] { OnClickRetry(); }, AudioID::SOUND_CLICK03);
-  BindButton(root->Need("Panel/NextBtn"), [this] { OnClickContinue(); }, AudioID::SOUND_CLICK03);
+  BindButton(
+      root->Need("Panel/RetryBtn"), [this] { OnClickRetry(); }, AudioID::SOUND_CLICK03);
+  BindButton(
+      root->Need("Panel/NextBtn"), [this] { OnClickContinue(); }, AudioID::SOUND_CLICK03);
   root->SetActive(false);
 }
 

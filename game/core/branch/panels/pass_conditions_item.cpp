@@ -22,8 +22,8 @@ std::string InRed(const std::string& text) { return "<color=#FE506B>" + text + "
 }  // namespace
 
 void SetGreyed(Handle<Image> icon, bool isGreyed) {
-  icon->material =
-      isGreyed ? ResourceManager::instance().LoadAsset<Material>("UI/Icon", "ImageGreyShader") : Asset<Material>();
+  icon->material = isGreyed ? ResourceManager::instance().LoadAsset<Material>("UI/Icon", "ImageGreyShader")
+                            : Asset<Material>();
 }
 
 void PassConditionsItem::Create(NodeRef root) {
@@ -53,7 +53,9 @@ void PassConditionsItem::ShowCount(int count, int goal) {
   SetData((count < goal ? InRed(ToText(count)) : InGreen(ToText(goal))) + "/" + ToText(goal), count, goal);
 }
 
-void PassConditionsItem::ShowSeconds(int left, int limit) { SetData(InGreen(ToText(left) + "s"), left, limit); }
+void PassConditionsItem::ShowSeconds(int left, int limit) {
+  SetData(InGreen(ToText(left) + "s"), left, limit);
+}
 
 void PassConditionsItem::ShowTimeUp() { SetData(InRed("0s"), 0, 1); }
 
@@ -66,7 +68,9 @@ void PassConditionsItem::SetData(std::string text, int part, int whole) {
   progerss_->fill = whole > 0 ? static_cast<float>(part) / static_cast<float>(whole) : 0;
 }
 
-void PassConditionsItem::SetProgressColor(RingColor color) { progerss_->color = kRingColors[static_cast<int>(color)]; }
+void PassConditionsItem::SetProgressColor(RingColor color) {
+  progerss_->color = kRingColors[static_cast<int>(color)];
+}
 
 void PassConditionsItem::HideProgressText() { value_text_->SetActive(false); }
 

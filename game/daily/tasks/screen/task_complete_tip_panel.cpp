@@ -21,7 +21,8 @@ void TaskCompleteTipPanel::Create(NodeRef root) {
 
 // A task that was dropped as impossible may still complete, unseen.
 void TaskCompleteTipPanel::OnCompleteTask(int id) {
-  if (const Task* task = TaskManager::instance().GetTaskById(id)) complet_task_queue_.push_back(&task->config());
+  if (const Task* task = TaskManager::instance().GetTaskById(id))
+    complet_task_queue_.push_back(&task->config());
 }
 
 void TaskCompleteTipPanel::Tick() {

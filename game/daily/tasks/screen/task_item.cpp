@@ -27,10 +27,17 @@ int RewardAmount(const TaskConfig& row) {
 void AddRewardToLocal(EnumTaskRewardType type, int amount) {
   Archive& archive = Archive::Instance();
   switch (type) {
-    case EnumTaskRewardType::Coin: RewardPopup().GetCoin(amount); return archive.ModGoldCoin(amount, false);
-    case EnumTaskRewardType::Diamond: RewardPopup().GetDiamond(amount); return archive.ModDiamond(amount, false);
-    case EnumTaskRewardType::Grenade: RewardPopup().GetGrenade(amount); return archive.ModGrenade(amount, false);
-    case EnumTaskRewardType::BloodInjector: return;
+    case EnumTaskRewardType::Coin:
+      RewardPopup().GetCoin(amount);
+      return archive.ModGoldCoin(amount, false);
+    case EnumTaskRewardType::Diamond:
+      RewardPopup().GetDiamond(amount);
+      return archive.ModDiamond(amount, false);
+    case EnumTaskRewardType::Grenade:
+      RewardPopup().GetGrenade(amount);
+      return archive.ModGrenade(amount, false);
+    case EnumTaskRewardType::BloodInjector:
+      return;
   }
 }
 

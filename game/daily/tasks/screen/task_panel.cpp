@@ -11,7 +11,8 @@ void TaskPanel::Create(NodeRef root) {
   task_complete_do_content_ = task_content_->Need("CompleteAndDoTask");
   task_finish_lock_content_ = task_content_->Need("FinishAndLockTask");
   for (int i = 0; i < TaskManager::instance().GetTaskCount(); ++i)
-    task_item_list_.emplace_back(AddRow(root->Need("taskItem"), task_complete_do_content_, "Task_" + ToText(i)));
+    task_item_list_.emplace_back(
+        AddRow(root->Need("taskItem"), task_complete_do_content_, "Task_" + ToText(i)));
   SEventSystem::Instance().Subscribe(EventID::REF_TASK_DATA, this, &TaskPanel::OnRefreshTaskData);
 }
 

@@ -113,8 +113,9 @@ TEST_F(BattleUITest, WaveHintsWaitForTheirGuides) {
   const struct {
     int level, wave;
     std::string key;
-  } cases[] = {{1, 3, "NEW_GUIDE_HEADSHOOT"}, {1, 4, ""}, {3, 2, ""}, {4, 9, "NEW_GUIDE_GATLIN"},
-               {5, 2, ""},                    {7, 1, ""}, {5, 4, "GRENADE_GUIDE"}};
+  } cases[] = {{1, 3, "NEW_GUIDE_HEADSHOOT"}, {1, 4, ""}, {3, 2, ""},
+               {4, 9, "NEW_GUIDE_GATLIN"},    {5, 2, ""}, {7, 1, ""},
+               {5, 4, "GRENADE_GUIDE"}};
   for (const auto& wave : cases) {
     UISystem::battleui().SetDurationTxt(wave.level, wave.wave);
     EXPECT_EQ(shownHint(), wave.key.empty() ? "" : Localized(wave.key)) << wave.level << "/" << wave.wave;
@@ -133,7 +134,8 @@ TEST_F(BattleUITest, TheGatlingCoolsDownByTheDeviceClockAcrossBattles) {
   EXPECT_TRUE(gun().isGatlin());
   EXPECT_FALSE(role().CanModHp());
   Wait(2);
-  EXPECT_FALSE(Shown("EquipedGuns/GatlinBtn/Loading")) << "the mark would keep the granted gun from being drawn";
+  EXPECT_FALSE(Shown("EquipedGuns/GatlinBtn/Loading"))
+      << "the mark would keep the granted gun from being drawn";
 
   Quit();
   Wait(1);

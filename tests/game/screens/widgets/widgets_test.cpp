@@ -128,7 +128,8 @@ TEST_F(WidgetTest, ALongPressRepeatsAndIsNoClick) {
 }
 
 TEST_F(WidgetTest, AOnceOnlyRepeatButtonFiresOnceAHoldEvenIfItHidesItself) {
-  const NodeRef node = OnScreen(R"(<Node name="N"><Rect size="200"/><RepeatButton invokeOnce="true"/></Node>)");
+  const NodeRef node =
+      OnScreen(R"(<Node name="N"><Rect size="200"/><RepeatButton invokeOnce="true"/></Node>)");
   int presses = 0;
   node->Get<RepeatButton>()->onPress.Add([&] { node->SetActive(++presses != 2); });
   Hold(0.05f);
