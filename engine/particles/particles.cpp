@@ -15,11 +15,14 @@ constexpr std::size_t kMaxParticles = 512;
 // Before the first moment, so that what is due at time 0 counts as still to come.
 constexpr double kJustBefore = 1e-6;
 
-// Calls `act(time)` for each multiple of `period` in (from, to], counting from 0.
+// Calls `act(time)` for each multiple of `period` in (from, to], counting from 0; but only for as
+// many of the latest as there can be particles.
 template <class Act>
 void ForEachBeat(double from, double to, double period, Act act) {
-  for (double beat = std::max(std::floor(from / period) + 1, 0.0); beat <= to / period; ++beat)
-    act(beat * period);
+  const double last = std::floor(to / period);
+  const double beats = last - std::max(std::floor(from / period), -1.0);
+  for (double left = std::min<double>(beats, kMaxParticles); left > 0; --left)
+    act((last - left + 1) * period);
 }
 
 }  // namespace
@@ -52,7 +55,8 @@ void Particles::Step(float seconds) {
 void Particles::Emit(double from, double to) {
   const double until = duration > 0 ? std::min<double>(to, duration) : to;
   const auto burst = [&](double time) {
-    for (int i = 0; i < count; ++i) Spawn(static_cast<float>(to - time), static_cast<float>(i) / count);
+    const int most = std::min<int>(count, kMaxParticles - particles_.size());
+    for (int i = 0; i < most; ++i) Spawn(static_cast<float>(to - time), static_cast<float>(i) / count);
   };
   if (repeat > 0) {
     ForEachBeat(from, until, repeat, burst);
