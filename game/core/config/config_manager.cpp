@@ -26,6 +26,14 @@ void LoadGlobalConfig() {
   ConfigLoader::LoadConfig(global_config, "GlobalConfig");
 }
 
+// Whole numbers are divided by it all over the game.
+void MendIdleGoldInterval() {
+  constexpr int kFallbackSeconds = 60;
+  if (GlobalConfig::HANG_GOLD_INTERVAL > 0) return;
+  Log::Error("GlobalConfig: HANG_GOLD_INTERVAL must be above 0");
+  GlobalConfig::HANG_GOLD_INTERVAL = kFallbackSeconds;
+}
+
 }  // namespace
 
 ConfigParser<UIConfig> ConfigManager::ui_config;
@@ -50,6 +58,7 @@ void ConfigManager::ParseConfig() {
   Init();
   StopWatch::global().Start();
   LoadGlobalConfig();
+  MendIdleGoldInterval();
   ConfigLoader::LoadConfig(ui_config, "UIConfig");
   ConfigLoader::LoadConfig(audio_config, "AudioConfig");
   ConfigLoader::LoadConfig(level_config, "LevelConfig");

@@ -47,6 +47,7 @@ float DamageAt(const GunBase& gun, float distance) {
 }  // namespace
 
 void Fighter::Act() {
+  if (!Player().activeGun()) throw Failure("the player has no gun");
   // A press made on the last grenade does not fire the gun that follows it.
   if (std::exchange(had_grenade_, !Player().isActiveGun()) && Player().isActiveGun()) thumb_.Lift();
   const std::vector<Target> targets = FindTargets();
