@@ -137,6 +137,7 @@ void BattleUI::EnterBattleInit() {
 }
 
 void BattleUI::OnClose() {
+  widgets_->exit.Dismiss();
   widgets_->talents.Close();
   widgets_->branch.Close();
   widgets_->gatlin.OnHudClose();

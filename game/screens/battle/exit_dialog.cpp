@@ -35,6 +35,10 @@ void ExitDialog::Init() {
   return_btn_->SetActive(Archive::Instance().level != 1);
 }
 
+void ExitDialog::Dismiss() {
+  if (exit_panel_->IsActiveSelf()) OnExitGame(false);
+}
+
 void ExitDialog::OnReturnBtnClick() {
   Time::SetScale(0);
   if (Game::instance().cur_level().isBranchLevel())

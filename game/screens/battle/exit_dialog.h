@@ -13,6 +13,8 @@ class ExitDialog {
   explicit ExitDialog(NodeRef hud);
 
   void Init();
+  // Ends a pause that was tapped in the very frame in which the battle ended.
+  void Dismiss();
 
   // Shared with the branch levels' dialog, which has the same buttons.
   static void BindAnswers(NodeRef dialog, const std::function<void(bool quit)>& onAnswer);

@@ -83,6 +83,8 @@ void BattleBranch::BattleOver() {
 
 void BattleBranch::OnBattleOver(bool isSuccess) {
   if (!awaits_verdict_) return;
+  // A pause tapped in this very frame would freeze the end panel, which covers it.
+  if (branch_exit_panel_->IsActiveSelf()) OnExitGame(false);
   StopJudging();
   MainUI& root = UISystem::mainui();
   root.ReleaseTrigger();
