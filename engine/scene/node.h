@@ -151,7 +151,6 @@ class Node final : public Object {
   // A zero vector changes nothing.
   void SetForward(const Vec3& forward);
   void SetUp(const Vec3& up);
-  void LookAt(const Vec3& point) { SetForward(point - Position()); }
   Vec3 ToWorld(const Vec3& localPoint) const { return Vec3(WorldMatrix() * Vec4(localPoint, 1)); }
   Vec3 ToLocal(const Vec3& worldPoint) const;
   // Differs from an earlier reading if the node or an ancestor has been placed since.
