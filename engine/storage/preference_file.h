@@ -8,23 +8,41 @@ namespace engine {
 
 using PreferenceEntries = std::map<std::string, std::string, std::less<>>;
 
-// The file behind the preference store: one entry a line, closed by a checksum.
+// The file behind the preference store: one entry a line, closed by a checksum. Only one process at a time
+// may write a folder's file: the first to read it holds the folder until it closes it.
 class PreferenceFile {
  public:
-  explicit PreferenceFile(std::string folder);
+  // The largest file that can be a save. What is larger is no save, and is never written either.
+  static constexpr std::size_t kMaxBytes = 16 << 20;
 
-  // Nothing for a missing file. A damaged or unreadable one is logged and set aside under another name.
+  explicit PreferenceFile(std::string folder);
+  PreferenceFile(const PreferenceFile&) = delete;
+  PreferenceFile& operator=(const PreferenceFile&) = delete;
+  ~PreferenceFile();
+
+  // Nothing for a missing file. Whatever is no save (damaged, unreadable, too large, no regular file) is
+  // logged and set aside under another name. It is read all the same when another process holds the
+  // folder, but then it is left where it is.
   PreferenceEntries Read();
   // Writes beside the old file, syncs and renames, so that a kill or a power cut leaves the old entries
   // or the new. Throws std::system_error, and then the old file is untouched.
   void Write(const PreferenceEntries& entries);
 
+  // Another process held the folder when this one first tried, so this one must never write it.
+  bool IsHeldElsewhere() const { return is_held_elsewhere_; }
+  // Read found something that was no save.
+  bool FoundNoSave() const { return found_no_save_; }
+
  private:
+  void Hold();
   void SetAside();
 
   std::string folder_;
   std::string path_;
+  int hold_ = -1;  // the locked descriptor, for the life of this object
+  bool is_held_elsewhere_ = false;
   bool must_set_aside_ = false;
+  bool found_no_save_ = false;
 };
 
 }  // namespace engine

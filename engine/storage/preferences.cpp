@@ -57,6 +57,7 @@ void Preferences::DeleteAll() {
 
 bool Preferences::Save() {
   if (!is_dirty_ || !file_) return true;
+  if (file_->IsHeldElsewhere()) return false;
   try {
     file_->Write(entries_);
   } catch (const std::system_error& error) {

@@ -10,7 +10,8 @@
 namespace engine {
 
 // The player's key-value store. A change is on disk by the end of its frame; a write that fails is
-// logged once and tried again until it succeeds.
+// logged once and tried again until it succeeds. While another process holds the folder, changes stay in
+// memory and nothing is written.
 class Preferences : public Service<Preferences> {
  public:
   // With an empty folder the entries live in memory only.
@@ -30,6 +31,13 @@ class Preferences : public Service<Preferences> {
   bool Save();
   // Called by Engine at the end of each frame.
   void Update();
+
+  // For telling the player. A write has failed, and none has succeeded since.
+  bool IsFailing() const { return retry_time_.has_value(); }
+  // Another copy of the game holds the folder, so this one never saves.
+  bool IsHeldElsewhere() const { return file_ && file_->IsHeldElsewhere(); }
+  // What stood in the folder at start was no save. It is set aside, unless the folder is held elsewhere.
+  bool FoundNoSave() const { return file_ && file_->FoundNoSave(); }
 
  private:
   std::optional<PreferenceFile> file_;

@@ -1,13 +1,16 @@
 #include "engine/storage/preferences.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <utility>
 
 #include "tests/support/engine_test.h"
 
@@ -118,6 +121,7 @@ TEST_F(PreferencesTest, AFullDiskKeepsTheOldFileAndIsTriedAgain) {
   Preferences::Get().SetString("record", std::string(1000, 'n'));
   Step();
   const bool wasReported = TakeError("could not be saved");
+  EXPECT_TRUE(Preferences::Get().IsFailing());
   Wait(10);
   LimitFiles(RLIM_INFINITY);
   EXPECT_TRUE(wasReported);
@@ -126,6 +130,7 @@ TEST_F(PreferencesTest, AFullDiskKeepsTheOldFileAndIsTriedAgain) {
 
   Wait(3);
   EXPECT_EQ(OnDisk()["record"].size(), 1000u);
+  EXPECT_FALSE(Preferences::Get().IsFailing());
 }
 
 TEST_F(PreferencesTest, AFolderThatCannotBeMadeIsReportedAndTriedAgain) {
@@ -160,6 +165,105 @@ TEST_F(PreferencesTest, EveryDamagedFileIsSetAsideAndKept) {
   for (std::size_t i = 0; i < std::size(damaged); ++i) {
     EXPECT_EQ(ReadFile(FilePath() + ".damaged-" + std::to_string(i + 1)), damaged[i]);
   }
+}
+
+TEST_F(PreferencesTest, WhatIsNoSaveIsSetAsideAndTheStartGoesOn) {
+  namespace fs = std::filesystem;
+  // Each puts something under the file's name that once hung the start, ended it, or was read for ever.
+  const std::pair<const char*, std::function<void(const std::string&)>> oddities[] = {
+      {"a named pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+      {"a link to an endless device", [](const std::string& path) { fs::create_symlink("/dev/zero", path); }},
+      {"a folder", [](const std::string& path) { fs::create_directories(path + "/inside"); }},
+      {"a file too large to be a save",
+       [](const std::string& path) {
+         std::ofstream(path) << "x";
+         fs::resize_file(path, PreferenceFile::kMaxBytes + 1);
+       }},
+  };
+  Step();
+  for (const auto& [oddity, make] : oddities) {
+    SCOPED_TRACE(oddity);
+    fs::remove_all(settings.saveFolder);
+    fs::create_directories(settings.saveFolder);
+    make(FilePath());
+    Restart();
+    EXPECT_TRUE(TakeError("set aside"));
+    EXPECT_TRUE(Preferences::Get().FoundNoSave());
+    EXPECT_TRUE(fs::exists(fs::symlink_status(FilePath() + ".damaged-1")));
+    Preferences::Get().SetInt("level", 2);
+    Step();
+    EXPECT_EQ(OnDisk()["level"], "2");
+    Restart();
+    EXPECT_FALSE(Preferences::Get().FoundNoSave());
+  }
+}
+
+TEST_F(PreferencesTest, AStaleDraftOfAnyKindIsReplacedAndNoLinkIsFollowed) {
+  namespace fs = std::filesystem;
+  const std::string victim = folder + "/victim", draft = FilePath() + ".new";
+  std::ofstream(victim) << "not ours";
+  const std::pair<const char*, std::function<void()>> drafts[] = {
+      {"a file", [&] { std::ofstream(draft) << "half a save"; }},
+      {"a folder", [&] { fs::create_directories(draft + "/inside"); }},
+      {"a link", [&] { fs::create_symlink(victim, draft); }},
+      {"a dangling link", [&] { fs::create_symlink(folder + "/nowhere", draft); }},
+      {"a named pipe", [&] { ASSERT_EQ(mkfifo(draft.c_str(), 0600), 0); }},
+  };
+  int level = 0;
+  for (const auto& [kind, make] : drafts) {
+    SCOPED_TRACE(kind);
+    fs::create_directories(settings.saveFolder);
+    make();
+    Preferences::Get().SetInt("level", ++level);
+    Step();
+    EXPECT_EQ(OnDisk()["level"], std::to_string(level));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(FilePath())));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(draft)));
+  }
+  EXPECT_EQ(ReadFile(victim), "not ours");
+  EXPECT_FALSE(fs::exists(folder + "/nowhere"));
+}
+
+// The test's engine plays the copy that started second.
+TEST_F(PreferencesTest, ASecondCopyOnTheFolderReadsItButNeverWritesIt) {
+  settings.saveFolder = folder + "/shared";
+  std::optional<PreferenceFile> first(settings.saveFolder);
+  first->Read();
+  first->Write({{"level", "5"}});
+  const std::string before = ReadFile(FilePath());
+  Restart();
+  EXPECT_TRUE(WasLogged("Another copy of the game is using the save folder"));
+  EXPECT_TRUE(Preferences::Get().IsHeldElsewhere());
+  EXPECT_EQ(Preferences::Get().GetInt("level"), 5);
+
+  Preferences::Get().SetInt("level", 1);
+  EXPECT_FALSE(Preferences::Get().Save());
+  Wait(3);
+  EXPECT_FALSE(Preferences::Get().IsFailing()) << "it is not the disk";
+  // Not even once the first has gone, which may have saved more than the second has read.
+  first.reset();
+  Wait(3);
+  EXPECT_FALSE(Preferences::Get().Save());
+  Restart();
+  EXPECT_EQ(ReadFile(FilePath()), before);
+
+  EXPECT_FALSE(Preferences::Get().IsHeldElsewhere());
+  Preferences::Get().SetInt("level", 6);
+  Step();
+  EXPECT_EQ(OnDisk()["level"], "6");
+}
+
+TEST_F(PreferencesTest, ASecondCopyLeavesADamagedFileWhereItIs) {
+  settings.saveFolder = folder + "/shared";
+  PreferenceFile first(settings.saveFolder);
+  first.Write({});
+  std::ofstream(FilePath()) << "damaged";
+  Restart();
+  EXPECT_TRUE(TakeError("damaged"));
+  EXPECT_TRUE(Preferences::Get().FoundNoSave());
+  Step();
+  EXPECT_EQ(ReadFile(FilePath()), "damaged");
+  EXPECT_FALSE(std::filesystem::exists(FilePath() + ".damaged-1"));
 }
 
 }  // namespace
