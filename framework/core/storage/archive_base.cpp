@@ -34,6 +34,7 @@ bool ArchiveBase::ReadStoredRecord() {
   } catch (const std::exception& failure) {
     // The next save overwrites the entry, and a player's progress may still be recoverable from it.
     const std::string copy_key = EncryptPrefs::SetAside(key_);
+    was_set_aside_ = true;
     engine::Log::Error(
         FormatText("load archive {0} failed! it is kept as {1}: {2}", key_, copy_key, failure.what()));
     return false;

@@ -19,6 +19,8 @@ class ArchiveBase {
   // An unreadable record is logged and set aside (EncryptPrefs::SetAside), and counts as nothing stored.
   void Load();
   bool IsLoaded() const { return is_loaded_; }
+  // Load found an unreadable record and set it aside.
+  bool WasSetAside() const { return was_set_aside_; }
   // Removes the entry; the object keeps its values.
   void Delete();
 
@@ -59,6 +61,7 @@ class ArchiveBase {
 
   std::string key_;
   bool is_loaded_ = false;
+  bool was_set_aside_ = false;
 };
 
 // Saves the FIELDS of `Record`:

@@ -194,6 +194,8 @@ void SuccessUI::OnNextBtnClick() {
   if (std::exchange(has_gone_on_, true)) return;
   Game::fpsRecorder.Reset();
   CreditRewards();
+  // Whatever follows, lost or won, what the result paid is saved now.
+  Archive::Instance().Save();
 
   const Level& level = Game::instance().cur_level();
   if (!level.isPass) {

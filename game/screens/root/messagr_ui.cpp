@@ -19,7 +19,6 @@ namespace {
 
 const Vec3 kTipStart{0, 0, -3000};
 constexpr float kTipEndHeight = 200;
-constexpr float kTipSeconds = 0.8f;
 constexpr float kCoverFadeSeconds = 0.8f, kCoverFlashSeconds = 1;
 
 }  // namespace
@@ -47,12 +46,12 @@ NodeRef MessagrUI::CreatePanel(std::string_view path, std::string_view name, Nod
   return panel;
 }
 
-void MessagrUI::ShowTips(std::string str) {
+void MessagrUI::ShowTips(std::string str, float seconds) {
   if (floating_tip_) return;
   const NodeRef tip = floating_tip_ = AddRow(show_tips_, tips_panel_, "Tips(Clone)");
   tip->SetLocalPosition(kTipStart);
   SetText(tip, std::move(str));
-  TweenLocalY(tip, kTipEndHeight, kTipSeconds).OnComplete([tip] { tip->Destroy(); });
+  TweenLocalY(tip, kTipEndHeight, seconds).OnComplete([tip] { tip->Destroy(); });
 }
 
 void MessagrUI::GuideEvaluation() {

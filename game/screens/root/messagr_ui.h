@@ -34,6 +34,9 @@ class VerifyPanel;
 // tip, the cover over a level's loading and the rating prompt.
 class MessagrUI : public UIBase {
  public:
+  // How long a tip floats.
+  static constexpr float kTipSeconds = 0.8f;
+
   MessagrUI();
   ~MessagrUI() override;
 
@@ -54,7 +57,8 @@ class MessagrUI : public UIBase {
   SubscribePanel& subscribePanel();
 
   // Dropped while another tip floats.
-  void ShowTips(std::string str);
+  void ShowTips(std::string str, float seconds = kTipSeconds);
+  bool IsTipFree() const { return !floating_tip_; }
   // The offers that follow a level, of which the first that opens keeps the others back.
   void CheckShowPanel(bool isPass);
   void GuideEvaluation();

@@ -15,6 +15,7 @@
 #include "game/growth/talent_screen/talent_overview.h"
 #include "game/growth/widgets/trial_talent_panel.h"
 #include "game/screens/root/messagr_ui.h"
+#include "game/screens/root/save_notice.h"
 #include "game/screens/settings/set_panel.h"
 #include "game/store/ads/ad_load_fail_panel.h"
 #include "game/store/purchases/subscribe_panel.h"
@@ -45,6 +46,7 @@ struct MessagrUI::Popups {
   FailedBranchPanel branchFailed;
   BranchLevelEndPanel branchEnd;
   SubscribePanel subscribe;
+  SaveNotice saveNotice;
 
   std::vector<NodeRef> closable;
 };
@@ -96,6 +98,7 @@ void MessagrUI::BindPopups() {
 void MessagrUI::OnTick() {
   giftBag().Tick();
   taskCompleteTipPanel().Tick();
+  popups_->saveNotice.Tick(*this);
 }
 
 void MessagrUI::AllClose() {

@@ -131,6 +131,7 @@ TEST_F(ArchiveTest, ADamagedRecordIsKeptAndThePlayerStartsClean) {
     record.Load();
     EXPECT_TRUE(TakeError("load archive player.record failed!"));
     EXPECT_TRUE(record.IsLoaded());
+    EXPECT_TRUE(record.WasSetAside());
     EXPECT_EQ(record.hooks, "first");
     EXPECT_EQ(ToJson(record), ToJson(Record()));
     record.Save();
