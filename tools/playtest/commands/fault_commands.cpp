@@ -1,4 +1,9 @@
-// What no finger can bring about: races within a frame, a broken screen and a damaged save.
+// What no finger can bring about: races within a frame, a broken screen, a damaged save and the world
+// outside the game.
+
+#include <sys/wait.h>
+
+#include <cstdlib>
 
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
@@ -34,8 +39,17 @@ Condition EntryHolds(Arguments& arguments) {
   };
 }
 
+// Between two frames, as another program would: a disk that fills or empties, a folder that changes.
+Action RunShell(Arguments& arguments) {
+  return [command = arguments.Raw("a shell command")](Session&) {
+    const int status = std::system(command.c_str());
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw Failure("the command failed: " + command);
+  };
+}
+
 const bool kFaultCommandsAdded =
-    Commands::Add({{"publish", PublishEvent}, {"destroy", DestroyNode}, {"store", StoreEntry}}) &&
+    Commands::Add(
+        {{"publish", PublishEvent}, {"destroy", DestroyNode}, {"store", StoreEntry}, {"sh", RunShell}}) &&
     Conditions::Add({{"stored", EntryHolds}});
 
 }  // namespace
