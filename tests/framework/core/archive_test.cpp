@@ -113,6 +113,7 @@ TEST_F(ArchiveTest, ARecordOfAnotherBuildChangesOnlyTheFieldsItNames) {
   record.Load();
   EXPECT_EQ(ToJson(record),
             R"({"level":1,"stamp":5,"isOn":true,"name":"","active":{"id":8,"heat":0},"guns":[]})");
+  EXPECT_FALSE(record.WasSetAside());
 }
 
 TEST_F(ArchiveTest, ADamagedRecordIsKeptAndThePlayerStartsClean) {

@@ -1,0 +1,208 @@
+#!/usr/bin/env bash
+# save_folders.sh PLAYTEST odd|mounts
+# Plays the game on save folders such as players have: with odd things in them, shared by two copies of the
+# game ("odd"), on a full disk and on a read-only one ("mounts"). The mounts need root and a mount namespace
+# of their own; without them the part is skipped (exit 77).
+set -eu
+playtest=$(realpath "$1") part=$2
+readonly skipped=77
+
+if [[ $part == mounts && -z ${IN_OWN_MOUNTS:-} ]]; then
+  # The mounts go when the namespace does, however this ends.
+  if ((EUID != 0)) || ! unshare --mount --propagation private true 2>/dev/null; then
+    echo "SKIPPED: no mount namespace of our own"
+    exit $skipped
+  fi
+  IN_OWN_MOUNTS=1 exec unshare --mount --propagation private "$0" "$@"
+fi
+
+work=$(mktemp -d)
+first_copy=
+cleanup() {
+  [[ -z $first_copy ]] || kill -KILL "$first_copy" 2>/dev/null || true
+  umount "$work"/*/ 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+cd "$work"
+
+fail() {
+  echo "FAILED: $*"
+  exit 1
+}
+
+# play FOLDER [OPTION...] < SCRIPT; the game's log goes to log.
+play() {
+  local folder=$1
+  shift
+  timeout 300 "$playtest" --save-dir "$folder" --set isShowGuide=false "$@" - >log 2>&1 ||
+    { tail -n 20 log; fail "the game did not play through on $folder"; }
+}
+
+# A first run, which saves at once: its day's first start.
+first_run() { play "$1" <<<"until hidden LoadingUI"; }
+
+# expect_save FOLDER "MEMBER JSON"...: the game finds these in the save, read from a copy of the folder.
+expect_save() {
+  local members=("${@:2}")
+  rm -rf copy
+  cp -r "$1" copy
+  printf '%s\n' "until hidden LoadingUI" "${members[@]/#/expect record }" | play copy
+}
+
+# One battle won and left. Its start and its end both save.
+readonly fight='host ads off
+tap 540 700'
+readonly win_and_leave='fight
+until reachable SuccessPanel/Menus/NextBtn
+wait 2
+tap SuccessPanel/Menus/NextBtn
+until state ready'
+readonly battle="$fight
+$win_and_leave"
+
+readonly set_aside='An unreadable save was kept aside.'
+readonly cannot_save='Cannot save: the disk is full or read-only.'
+readonly saves_again='Saving works again. Your progress is safe.'
+readonly in_use='Already running: this window will not save.'
+
+odd_things_in_place_of_the_save() {
+  local kind
+  for kind in pipe endless folder huge; do
+    local folder=$kind/tolvane
+    mkdir -p "$folder"
+    case $kind in
+      pipe) mkfifo "$folder/preferences" ;;
+      endless) ln -s /dev/zero "$folder/preferences" ;;
+      folder) mkdir "$folder/preferences" ;;
+      huge) truncate -s 17M "$folder/preferences" ;;
+    esac
+    local language=en notice=$set_aside
+    [[ $kind != huge ]] || language=zh_CN notice=存档无法读取，已另行保留。
+    play "$folder" <<EOF
+allow set aside
+host language $language
+until hidden LoadingUI
+until text "Tips(Clone)" $notice
+expect legible
+EOF
+    [[ -f $folder/preferences && ! -L $folder/preferences ]] || fail "no save came in place of the $kind"
+    [[ -e $folder/preferences.damaged-1 || -L $folder/preferences.damaged-1 ]] || fail "the $kind was not kept"
+    play "$folder" <<<"until hidden LoadingUI
+wait 4
+expect hidden \"Tips(Clone)\""
+  done
+}
+
+stale_drafts() {
+  local kind
+  echo "not the game's" >victim
+  for kind in folder link; do
+    local folder=draft-$kind/tolvane
+    first_run "$folder"
+    case $kind in
+      folder) mkdir -p "$folder/preferences.new/inside" ;;
+      link) ln -s "$work/victim" "$folder/preferences.new" ;;
+    esac
+    # Every later start saves, as every battle does.
+    local run
+    for run in 1 2; do
+      play "$folder" <<<"until hidden LoadingUI
+$battle"
+    done
+    expect_save "$folder" "level 3"
+    [[ ! -e $folder/preferences.new && ! -L $folder/preferences.new ]] || fail "the stale $kind is still there"
+  done
+  [[ $(cat victim) == "not the game's" ]] || fail "the save wrote through the link"
+}
+
+two_copies() {
+  local folder=two/tolvane
+  first_run "$folder"
+  local lock
+  lock=$(stat -c %i "$folder/preferences.lock")
+  # The first copy idles at home until it is killed.
+  printf '%s\n' "until hidden LoadingUI" "wait 100000" |
+    "$playtest" --save-dir "$folder" --set isShowGuide=false - >first.log 2>&1 &
+  first_copy=$!
+  local deadline=$((SECONDS + 60))
+  until grep -q ":$lock " /proc/locks; do
+    kill -0 $first_copy && ((SECONDS < deadline)) || fail "the first copy never took the folder"
+    sleep 0.05
+  done
+  play "$folder" <<EOF
+until hidden LoadingUI
+until text "Tips(Clone)" $in_use
+expect legible
+expect log Another copy of the game is using the save folder
+$battle
+expect record level 2
+EOF
+  kill -KILL $first_copy
+  wait $first_copy 2>/dev/null || true
+  first_copy=
+  expect_save "$folder" "level 1"
+}
+
+# A full disk and a read-only one: the player is told, plays on, and the last save stays as it was.
+full_disk() {
+  mkdir full
+  mount -t tmpfs -o size=64k tmpfs full
+  first_run full/tolvane
+  cp full/tolvane/preferences before
+  dd if=/dev/zero of=full/filler bs=1k 2>/dev/null || true
+  play full/tolvane <<EOF
+allow could not be saved
+until hidden LoadingUI
+$fight
+until text "Tips(Clone)" $cannot_save
+expect legible
+$win_and_leave
+# Told once, though every try fails
+wait 8
+expect hidden "Tips(Clone)"
+sh cmp -s before full/tolvane/preferences
+sh rm full/filler
+until text "Tips(Clone)" $saves_again
+EOF
+  cmp -s before full/tolvane/preferences && fail "the save did not land once there was room"
+  expect_save full/tolvane "level 2"
+}
+
+read_only_disk() {
+  mkdir read-only
+  mount -t tmpfs -o size=1m tmpfs read-only
+  first_run read-only/tolvane
+  cp read-only/tolvane/preferences before
+  mount -o remount,ro read-only
+  play read-only/tolvane <<EOF
+allow could not be saved
+host language zh_CN
+until hidden LoadingUI
+$fight
+until text "Tips(Clone)" 无法存档：磁盘已满或为只读。
+expect legible
+$win_and_leave
+expect record level 2
+EOF
+  cmp -s before read-only/tolvane/preferences || fail "the read-only save changed"
+}
+
+case $part in
+  odd)
+    odd_things_in_place_of_the_save
+    stale_drafts
+    two_copies
+    ;;
+  mounts)
+    if ! mount -t tmpfs -o size=64k tmpfs "$work" 2>/dev/null; then
+      echo "SKIPPED: tmpfs cannot be mounted here"
+      exit $skipped
+    fi
+    umount "$work"
+    full_disk
+    read_only_disk
+    ;;
+  *) fail "no part $part" ;;
+esac
+echo "passed"
