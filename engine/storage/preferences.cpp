@@ -57,10 +57,16 @@ void Preferences::DeleteAll() {
 
 bool Preferences::Save() {
   if (!is_dirty_ || !file_) return true;
+  // The copy that holds the folder may have saved more than this one has read.
   if (file_->IsHeldElsewhere()) return false;
   try {
     file_->Write(entries_);
   } catch (const std::system_error& error) {
+    // A copy that started later took a folder that was new to both. That was logged, and is no failure.
+    if (file_->IsHeldElsewhere()) {
+      retry_time_.reset();
+      return false;
+    }
     if (!retry_time_) Log::Error(std::string("Preferences could not be saved: ") + error.what());
     retry_time_ = Time::RealNow() + kRetrySeconds;
     return false;

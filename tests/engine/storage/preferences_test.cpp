@@ -253,6 +253,18 @@ TEST_F(PreferencesTest, ASecondCopyOnTheFolderReadsItButNeverWritesIt) {
   EXPECT_EQ(OnDisk()["level"], "6");
 }
 
+TEST_F(PreferencesTest, OfTwoCopiesOnANewFolderTheFirstToWriteHoldsIt) {
+  PreferenceFile other(settings.saveFolder);
+  other.Read();
+  other.Write({{"level", "2"}});
+  Preferences::Get().SetInt("level", 1);
+  EXPECT_FALSE(Preferences::Get().Save());
+  Wait(3);
+  EXPECT_TRUE(Preferences::Get().IsHeldElsewhere());
+  EXPECT_FALSE(Preferences::Get().IsFailing());
+  EXPECT_EQ(OnDisk()["level"], "2");
+}
+
 TEST_F(PreferencesTest, ASecondCopyLeavesADamagedFileWhereItIs) {
   settings.saveFolder = folder + "/shared";
   PreferenceFile first(settings.saveFolder);
