@@ -41,7 +41,7 @@ class Descriptor {
   Descriptor(const Descriptor&) = delete;
   ~Descriptor() { close(number_); }
 
-  // Throws std::length_error past `most` bytes: the file cannot be a save.
+  // Throws std::length_error past `most` bytes, for a file that grows as it is read.
   std::string ReadAll(std::size_t most) const {
     std::string bytes;
     char chunk[4096];
@@ -65,11 +65,15 @@ class Descriptor {
   void Sync() const { Check(fsync(number_) == 0 || errno == EINVAL, path_); }
   void Lock() const { flock(number_, LOCK_EX); }
 
-  // A pipe, a device or a folder under the file's name is no save, and must not be read or waited for.
-  bool IsRegularFile() const {
+  // Throws std::invalid_argument for what can be no save. A pipe, a device or a folder under the file's
+  // name must not be read or waited for, and a huge file not read at all.
+  void CheckIsSave(std::size_t most) const {
     struct stat status {};
     Check(fstat(number_, &status) == 0, path_);
-    return S_ISREG(status.st_mode);
+    if (!S_ISREG(status.st_mode)) throw std::invalid_argument(path_ + " is no regular file");
+    if (static_cast<std::size_t>(status.st_size) > most) {
+      throw std::invalid_argument(path_ + " is too large to be a save");
+    }
   }
 
  private:
@@ -157,7 +161,7 @@ PreferenceEntries PreferenceFile::Read() {
   Hold();
   try {
     const Descriptor file(path_, O_RDONLY | O_NONBLOCK);
-    if (!file.IsRegularFile()) throw std::invalid_argument(path_ + " is no regular file");
+    file.CheckIsSave(kMaxBytes);
     if (auto entries = Decode(file.ReadAll(kMaxBytes))) return *entries;
     Log::Error("Preferences are damaged and will be set aside: " + path_);
   } catch (const std::system_error& error) {
