@@ -120,7 +120,7 @@ two_copies() {
   local folder=two/tolvane
   first_run "$folder"
   local lock
-  lock=$(stat -c %i "$folder/preferences.lock")
+  lock=$(stat -c %i "$folder/preferences.lock") || fail "the game keeps no lock in its save folder"
   # The first copy idles at home until it is killed.
   printf '%s\n' "until hidden LoadingUI" "wait 100000" |
     "$playtest" --save-dir "$folder" --set isShowGuide=false - >first.log 2>&1 &
