@@ -50,7 +50,7 @@ expect_save() {
   printf '%s\n' "until hidden LoadingUI" "${members[@]/#/expect record }" | play copy
 }
 
-# One battle won and left. Its start and its end both save.
+# One battle won and left. Its start saves, for a new player, and so does its end.
 readonly fight='host ads off
 tap 540 700'
 readonly win_and_leave='fight
@@ -164,6 +164,7 @@ expect hidden "Tips(Clone)"
 sh cmp -s before full/tolvane/preferences
 sh rm full/filler
 until text "Tips(Clone)" $saves_again
+expect legible
 EOF
   cmp -s before full/tolvane/preferences && fail "the save did not land once there was room"
   expect_save full/tolvane "level 2"
