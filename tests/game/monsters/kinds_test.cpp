@@ -173,6 +173,21 @@ TEST_F(MonsterKinds, ARiderWithoutItsMountFightsOnFootAndAMountDiesWithItsRider)
   }
 }
 
+TEST_F(MonsterKinds, ARiderThatFallsOutOfTheWorldTakesItsMountAlongWithoutCoins) {
+  const auto rider = Born(kRider, SpawnPoint(EditRow(kRider)));
+  const auto mount = Newest();
+  EditRow(mount->config().ID).IsExist = true;  // a mount left behind would then hold up the level
+  ASSERT_TRUE(UntilState(*rider, "ride_walk"));
+  rider->navAgent()->SetEnabled(false);  // it no longer stands on the ground
+  rider->SetPosition(kUp * (GlobalConfig::MONSTER_DESTROY_HEIGHT - 5));
+  Step(2);
+  EXPECT_TRUE(rider->isDestroyed());
+  EXPECT_FALSE(mount->isAlive());
+  EXPECT_TRUE(manager().monsters().empty());
+  EXPECT_EQ(manager().deadCount(), 2);
+  EXPECT_EQ(level().curCoinNum, 0);
+}
+
 TEST_F(MonsterKinds, AFlyerWithoutAFlightAttacksFromWhereItIs) {
   EditRow(kBat).PathID = 77;
   EditRow(kPuffer).AIParams = {};
