@@ -20,10 +20,10 @@ namespace {
 constexpr std::size_t kMaxVoices = 64;
 
 // The sounds are levelled to peaks well below full scale (docs/content/sounds.md), so that many can sound
-// at once. Played as they are, they would be some 10 dB quieter than phone games are, so the mix is raised
-// by that much, and the device's output limiter holds the busiest moments of a battle below full scale.
+// at once. The mix is raised by 8 dB, to where phone games play, and the device's output limiter keeps the
+// busiest moments of a battle from passing full scale.
 constexpr float kMasterGain = 2.5f;
-// Without a limiter only this much is safe.
+// Without a limiter only this much leaves room for a busy battle.
 constexpr float kUnlimitedGain = 0.8f;
 
 // The mixer glides to a new gain but cuts a stopped voice dead, which clicks. So a voice is turned down
