@@ -19,8 +19,12 @@ namespace {
 
 constexpr std::size_t kMaxVoices = 64;
 
-// Leaves room for a busy battle; the mixer's limiter catches the rest.
-constexpr float kMasterGain = 0.8f;
+// The sounds are levelled to peaks well below full scale (docs/content/sounds.md), so that many can sound
+// at once. The mix is raised by 8 dB, to where phone games play, and the device's output limiter keeps the
+// busiest moments of a battle from passing full scale.
+constexpr float kMasterGain = 2.5f;
+// Without a limiter only this much leaves room for a busy battle.
+constexpr float kUnlimitedGain = 0.8f;
 
 // The mixer glides to a new gain but cuts a stopped voice dead, which clicks. So a voice is turned down
 // first and stopped this much later.
@@ -53,7 +57,10 @@ struct SoundDevice::Hardware {
     hardware->device = device;
     hardware->context = alcCreateContext(device, attributes);
     if (!hardware->context || !alcMakeContextCurrent(hardware->context)) return nullptr;
-    alListenerf(AL_GAIN, kMasterGain);
+    ALCint isLimited = ALC_FALSE;
+    alcGetIntegerv(device, ALC_OUTPUT_LIMITER_SOFT, 1, &isLimited);
+    if (!isLimited) Log::Warning("The sound device has no output limiter; the game plays quieter");
+    alListenerf(AL_GAIN, isLimited ? kMasterGain : kUnlimitedGain);
     return hardware;
   }
 
@@ -105,6 +112,8 @@ std::unique_ptr<SoundDevice> SoundDevice::OpenLoopback() {
                                ALC_MONO_SOFT,
                                ALC_FORMAT_TYPE_SOFT,
                                ALC_FLOAT_SOFT,
+                               ALC_OUTPUT_LIMITER_SOFT,
+                               ALC_TRUE,
                                0};
   auto hardware = Hardware::Open(alcLoopbackOpenDeviceSOFT(nullptr), attributes);
   return std::unique_ptr<SoundDevice>(hardware ? new SoundDevice(std::move(hardware)) : nullptr);

@@ -115,12 +115,16 @@ Vec3 Monster::PlayOwnBlastEffect() {
   return point->Position();
 }
 
+// A kill without coins or kill tasks, but one that all who listen for this monster's death hear of.
 void Monster::FallOut() {
-  if (std::exchange(is_alive_, false)) {
+  const bool wasAlive = std::exchange(is_alive_, false) && !isDestroyed();
+  if (wasAlive) {
     EndAura();
     mgr_->OnMonsterDead(*this, EnumBodyPartType::UNKNOWN);
   }
   Remove();
+  // Told once it is gone, so that a mount can tell a fall from a death.
+  if (wasAlive) event_system_->Publish(EventID::MONSTER_DEAD);
 }
 
 }  // namespace tolvane

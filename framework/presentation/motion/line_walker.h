@@ -30,7 +30,8 @@ class LineWalker : public Component {
 
   Vec3 start_pos_;
   Quat targetRotation;
-  float total_time_ = 0, passed_time_ = 0;
+  float total_time_ = 0;
+  double passed_time_ = 0;  // a sum of thousands of frames, which a float would round away
   bool is_moving_ = false, is_rotating_ = false;
 };
 

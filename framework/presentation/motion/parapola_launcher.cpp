@@ -15,8 +15,10 @@ void ParapolaLauncher::SetLaunchParam(const Vec3& targetpos, float gravity, floa
 }
 
 template <class SetUpArc>
-void ParapolaLauncher::Begin(SetUpArc setUpArc) {
+void ParapolaLauncher::Begin(const Vec3& targetpos, float gravity, float acceleration, SetUpArc setUpArc) {
+  // The arc is worked out once, at the launch; changing what it was made from would throw the node off it.
   if (std::exchange(is_launched_, true)) return;
+  SetLaunchParam(targetpos, gravity, acceleration);
   is_need_check_arrive_ = isStopWhenArrive || !onArrive.bound.empty();
   is_arrived_ = false;
   launch_time_ = Time::Now();
@@ -27,13 +29,11 @@ void ParapolaLauncher::Begin(SetUpArc setUpArc) {
 }
 
 void ParapolaLauncher::Launch(const Vec3& targetpos, float angle, float gravity, float acceleration) {
-  SetLaunchParam(targetpos, gravity, acceleration);
-  Begin([&] { pos_calc_.Launch(last_pos_, target_pos_, angle); });
+  Begin(targetpos, gravity, acceleration, [&] { pos_calc_.Launch(last_pos_, target_pos_, angle); });
 }
 
 void ParapolaLauncher::LaunchByHorSpeed(const Vec3& targetpos, float horspeed, float gravity) {
-  SetLaunchParam(targetpos, gravity, horAccel);
-  Begin([&] { pos_calc_.LaunchByHorSpeed(last_pos_, target_pos_, horspeed); });
+  Begin(targetpos, gravity, horAccel, [&] { pos_calc_.LaunchByHorSpeed(last_pos_, target_pos_, horspeed); });
 }
 
 void ParapolaLauncher::OnUpdate() {

@@ -13,7 +13,7 @@ class ParapolaLauncher : public Component {
   COMPONENT(ParapolaLauncher)
 
  public:
-  // A launch during a flight only changes the target and the accelerations; Stop first to start afresh.
+  // A launch during a flight is ignored; Stop first to start afresh.
   void Launch(const Vec3& targetpos, float angle, float gravity, float acceleration);
   void LaunchByHorSpeed(const Vec3& targetpos, float horspeed, float gravity);
   void SetLaunchParam(const Vec3& targetpos, float gravity, float acceleration);
@@ -31,7 +31,7 @@ class ParapolaLauncher : public Component {
  private:
   void OnUpdate() override;
   template <class SetUpArc>
-  void Begin(SetUpArc setUpArc);
+  void Begin(const Vec3& targetpos, float gravity, float acceleration, SetUpArc setUpArc);
   void TurnAlongPath();
 
   ParapolaCalc pos_calc_{g};

@@ -30,7 +30,8 @@ void ShakeCamera::OnFire() {
 void ShakeCamera::OnHpChange(int change) {
   if (change >= 0) return;
   const NodeRef camera = &node();
-  TweenShakeRotation(camera, {0, 0, kHitRollDegrees}, 1 / kHitSeconds, kHitSeconds, false)
+  const float side = random_.Range(0, 2) == 0 ? 1.0f : -1.0f;
+  TweenShakeRotation(camera, {0, 0, kHitRollDegrees * side}, 1 / kHitSeconds, kHitSeconds, false)
       .Then(TweenLocalRotation(camera, Vec3(0), overTime));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/random.h"
 #include "engine/scene/component.h"
 #include "framework/core/events/s_event_system.h"
 #include "game/base.h"
@@ -20,6 +21,7 @@ class ShakeCamera : public Component {
   void OnHpChange(int change);
 
   SEventRegister events_;
+  RandomStream random_;  // which way a hit rolls the camera; a look, so it keeps out of the game's stream
 };
 
 }  // namespace tolvane

@@ -88,6 +88,9 @@ void Level::ReadAnchors() {
   revive_explosion_effect_ = anchors->Need("ReviveExplosionPos/ExplosionEffect");
   monster_target_pos_min_ = anchors->Need("MonsterTargetPos1")->Position();
   monster_target_pos_max_ = anchors->Need("MonsterTargetPos2")->Position();
+  // A scene may give the front line's ends either way round; the first one's height and depth hold.
+  if (monster_target_pos_min_.x > monster_target_pos_max_.x)
+    std::swap(monster_target_pos_min_.x, monster_target_pos_max_.x);
   polygon_ = anchors->Need<XZPolygonEditor>("PolygonRange")->GetPolygon();
 
   fly_path_map_.clear();

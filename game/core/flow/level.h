@@ -100,7 +100,7 @@ class Level {
   NodeRef role_enter_pos_;
   Vec3 revive_explosion_pos_;
   NodeRef revive_explosion_effect_;
-  Vec3 monster_target_pos_min_, monster_target_pos_max_;
+  Vec3 monster_target_pos_min_, monster_target_pos_max_;  // the front line's ends, the smaller x first
   std::string held_scene_;  // the scene that it has asked for and not yet released
   int load_count_ = 0;      // tells the latest load's completion from an abandoned one's
   bool is_loaded_ = false;

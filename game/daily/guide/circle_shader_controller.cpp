@@ -1,5 +1,7 @@
 #include "game/daily/guide/circle_shader_controller.h"
 
+#include <algorithm>
+
 #include "engine/motion/tween.h"
 #include "engine/render/material.h"
 #include "engine/scene/define_component.h"
@@ -13,6 +15,13 @@ namespace tolvane {
 namespace {
 
 constexpr float kShrinkSeconds = 0.5f;
+
+// From the middle of the screen, as the mask takes it.
+Vec2 CentreOf(const NodeRef& target) {
+  return target->Need<Rect>()->ScreenArea().Centre() - kScreenArea.Centre();
+}
+
+float FarthestCornerFrom(Vec2 centre) { return glm::length(glm::abs(centre) + kScreenArea.Size() / 2.0f); }
 
 }  // namespace
 
@@ -41,17 +50,16 @@ void CircleShaderController::TakeNextTarget() {
   target_->SetActive(true);
 
   closed_ = 0;
+  open_radius_ = std::max(open_radius_, FarthestCornerFrom(CentreOf(target_)));
   PlaceHole();
   Tween::KillAll(this);
   Tween::Run(this, kShrinkSeconds, [this] { return [this](float t) { closed_ = t; }; }).OnClock(Clock::Real);
 }
 
 void CircleShaderController::PlaceHole() {
-  const Area target = target_->Need<Rect>()->ScreenArea();
-  const Vec2 centre = target.Centre() - kScreenArea.Centre();
-  const float toFarthestCorner = glm::length(glm::abs(centre) + kScreenArea.Size() / 2.0f);
-  material_->SetVector("_Center", Vec4(centre, 0, 0));
-  material_->SetFloat("_Slider", Lerp(toFarthestCorner, glm::length(target.Size()) / 2, closed_));
+  const float tight = glm::length(target_->Need<Rect>()->ScreenArea().Size()) / 2;
+  material_->SetVector("_Center", Vec4(CentreOf(target_), 0, 0));
+  material_->SetFloat("_Slider", Lerp(open_radius_, tight, closed_));
 }
 
 void CircleShaderController::OnBtnClick() {

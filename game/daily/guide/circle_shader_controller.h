@@ -35,6 +35,9 @@ class CircleShaderController final : public Component {
   NodeRef target_;
   std::size_t current_index_ = 0;  // of the next target
   float closed_ = 0;               // from 0, wide open, to 1, tight around the target
+  // Where each hole starts to close: the farthest that a corner of the screen has been from a target so far.
+  // It only grows, so no later hole starts nearer than an earlier one did.
+  float open_radius_ = 0;
   std::shared_ptr<Material> material_;
 };
 

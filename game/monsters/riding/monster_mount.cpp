@@ -33,11 +33,18 @@ void MonsterMount::Drive(std::string_view state) {
 void MonsterMount::OnMountDead() {
   mount_.reset();
   rider_.frozen().Unlink();
-  rider_.fsm().OnEvent(EventID::MOUNT_DEAD);
+  if (!rider_.isDestroyed()) rider_.fsm().OnEvent(EventID::MOUNT_DEAD);
 }
 
 void MonsterMount::OnRiderDead() {
-  if (const auto mount = mount_.lock()) mount->Explode();
+  const auto mount = mount_.lock();
+  if (!mount) return;
+  // A rider that is already gone fell out of the world, and its mount hangs on it.
+  if (rider_.isDestroyed()) {
+    mount->FallOut();
+  } else {
+    mount->Explode();
+  }
 }
 
 }  // namespace tolvane

@@ -11,7 +11,8 @@ namespace tolvane {
 class Monster;
 
 // A rider's link to its mount. The mount is a monster of its own that hangs on the rider's model and only
-// animates; it explodes when the rider dies, and its death makes the rider dismount.
+// animates; it explodes when the rider dies, falls with the rider out of the world, and its death makes the
+// rider dismount.
 class MonsterMount {
  public:
   explicit MonsterMount(Monster& monster) : rider_(monster) {}

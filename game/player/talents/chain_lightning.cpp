@@ -29,8 +29,9 @@ void ChainLightning::Tick() {
   passed_time_ += Time::Delta();
   if (target_monster_ && passed_time_ >= remain_time_ / 2) {
     const std::shared_ptr<Monster> target = std::exchange(target_monster_, nullptr);
-    if (!target->isDestroyed())
-      target->OnDamage(EnumBodyPartType::HEAD, target->headAttach()->Position(), damage_);
+    // Its model may have gone from under it, and the head with it.
+    const NodeRef head = target->isDestroyed() ? NodeRef() : target->headAttach();
+    if (head) target->OnDamage(EnumBodyPartType::HEAD, head->Position(), damage_);
   }
   if (passed_time_ >= remain_time_) isUsing = false;
 }

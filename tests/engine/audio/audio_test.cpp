@@ -22,6 +22,9 @@ float Pitch(const Samples& samples, float from, float to) {
   return cycles / (to - from);
 }
 
+// The output limiter looks this far ahead, and so delays all that is heard.
+constexpr float kLimiterDelay = 0.002f;
+
 float Peak(const Samples& samples, float from, float to) {
   float peak = 0;
   for (std::size_t i = SampleCount(from); i < SampleCount(to); ++i)
@@ -185,8 +188,28 @@ TEST_F(AudioSourceTest, ASourceThatIsDestroyedFadesOutAndFreesItsVoice) {
     copy->node().Destroy();
     const Samples ending = Listen(2);
     ASSERT_NEAR(ending.front(), playing.back(), 0.06f) << round;
-    ASSERT_LT(Peak(ending, kFrame, 2 * kFrame), 0.001f) << round;
+    ASSERT_LT(Peak(ending, kFrame + kLimiterDelay, 2 * kFrame), 0.001f) << round;
   }
+}
+
+TEST_F(AudioSourceTest, TheMusicAloneFillsHalfTheScaleAndAVolleyNeverPassesIt) {
+  source->clip = Make("sound it\n sine for=1 hold=0.9 hz=300\n level peak=0.27");
+  PlugIn();
+  source->Play();
+  EXPECT_GT(Peak(Listen(15), 0.2f, 0.4f), 0.5f);
+  source->Stop();
+
+  // A volley of the loudest sounds, all in phase.
+  const auto blast = Make("sound it\n sine for=1 hold=0.9 hz=300\n level peak=0.85");
+  blast->Samples().wait();
+  for (int shot = 0; shot < 6; ++shot) {
+    const auto copy = Node::Create("Shot")->Add<AudioSource>();
+    copy->clip = blast;
+    copy->Play();
+  }
+  const Samples heard = Listen(15);
+  EXPECT_LT(Peak(heard, 0, 0.5f), 1.001f);
+  EXPECT_GT(Peak(heard, 0.2f, 0.4f), 0.9f);
 }
 
 }  // namespace

@@ -65,6 +65,17 @@ TEST_F(MotionTest, AFlightArrivesOnceNearItsTargetAlsoWhenThatIsStraightAbove) {
   EXPECT_EQ(node->Position(), above);
 }
 
+TEST_F(MotionTest, ALaunchDuringAFlightLeavesItsArcAlone) {
+  const auto launcher = node->Add<ParapolaLauncher>();
+  launcher->onArrive.Add(report);
+  launcher->LaunchByHorSpeed({10, 0, 0}, 10, -9.8f);
+  Wait(0.3f);
+  launcher->Launch({-30, 5, 0}, 60, -30, 4);
+  launcher->LaunchByHorSpeed({0, 0, 40}, 2, -1);
+  EXPECT_NEAR(TimeReport(), 0.66, kFrame);
+  EXPECT_LT(glm::distance(node->Position(), Vec3(10, 0, 0)), launcher->arriveDistance);
+}
+
 TEST_F(MotionTest, TurnsAndWalksTakeTheirPlannedTime) {
   EXPECT_FLOAT_EQ(FaceRotator::GetVectorAngle({0, 0, 1}, {1, 5, 1}), 45);
   FaceRotator rotator;
@@ -80,6 +91,31 @@ TEST_F(MotionTest, TurnsAndWalksTakeTheirPlannedTime) {
   walker->Move({0, 0, -20});
   EXPECT_NEAR(TimeReport(), 2, kFrame * 1.1);
   EXPECT_EQ(node->Position(), Vec3(0, 0, -20));
+}
+
+TEST_F(MotionTest, AWalkArrivesInTheFrameThatEndsItsPlannedTime) {
+  const auto walker = node->Add<LineWalker>();
+  walker->onArrive.Add(report);
+  Step();
+  struct Case {
+    float distance, speed;
+    int frames;
+  };
+  for (const auto& [distance, speed, frames] :
+       {Case{20, 10, 60}, Case{1, 30, 1}, Case{7, 3.5f, 60}, Case{3, 9, 10}, Case{100, 1, 3000}}) {
+    SCOPED_TRACE(testing::Message() << distance << " m at " << speed << " m/s");
+    node->SetPosition({});
+    walker->speed = speed;
+    walker->Move({distance, 0, 0});
+    int frame = 0;
+    while (reports == 0 && frame <= frames) {
+      Step();
+      ++frame;
+    }
+    EXPECT_EQ(frame, frames);
+    EXPECT_EQ(node->Position(), Vec3(distance, 0, 0));
+    reports = 0;
+  }
 }
 
 TEST_F(MotionTest, ACreepDelaysTheStopReportAndShowsInTheRecentSpeed) {

@@ -1,5 +1,7 @@
 #include "game/core/cameras/shake_camera.h"
 
+#include <set>
+
 #include "game/core/event_id.h"
 #include "tests/support/engine_test.h"
 
@@ -30,6 +32,19 @@ TEST_F(ShakeCameraTest, KicksOnceAtATimeAndComesToRestAfterOverlappingHits) {
   Wait(1);
   EXPECT_EQ(camera->LocalPosition(), Vec3(0));
   EXPECT_TRUE(NearlyEqual(camera->LocalRotation(), Quat()));
+}
+
+TEST_F(ShakeCameraTest, AHitRollsTheCameraToEitherSide) {
+  const NodeRef camera = Spawn("<Node><ShakeCamera/></Node>");
+  Step();
+  std::set<bool> sides;
+  for (int hit = 0; hit < 10; ++hit) {
+    SEventSystem::Instance().Publish(EventID::ON_HP_CHANGE, -1);
+    Step(2);
+    sides.insert((camera->LocalRotation() * kRight).y > 0);
+    Wait(1);
+  }
+  EXPECT_EQ(sides.size(), 2);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/core/random.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/ragdoll_part.h"
+#include "engine/scene/world.h"
 #include "framework/presentation/model/action_eventor.h"
 #include "game/core/objects/scene_object_manager.h"
 #include "game/monsters/throw_object.h"
@@ -171,6 +172,40 @@ TEST_F(MonsterKinds, ARiderWithoutItsMountFightsOnFootAndAMountDiesWithItsRider)
     EXPECT_TRUE(otherMount->isDestroyed());
     EXPECT_EQ(other->fsm().curStateID(), "dead");
   }
+}
+
+TEST_F(MonsterKinds, AttacksFromTheFrontLineWhicheverEndOfItTheSceneGivesFirst) {
+  const NodeRef first = World::Get().Find("MonsterTargetPos1"),
+                second = World::Get().Find("MonsterTargetPos2");
+  for (const bool isReversed : {false, true}) {
+    SCOPED_TRACE(isReversed ? "the larger x first" : "the smaller x first");
+    const Vec3 one = first->Position(), other = second->Position();
+    if (isReversed) {
+      first->SetPosition(other);
+      second->SetPosition(one);
+    }
+    level().Ready();
+    manager().Reset();
+    const int lostBefore = HealthLost();
+    const auto walker = Born(kWalker, {3, 0, -10});
+    EXPECT_TRUE(Until([&] { return HealthLost() > lostBefore; }, 40)) << walker->fsm().curStateID();
+    manager().Reset();
+  }
+}
+
+TEST_F(MonsterKinds, ARiderThatFallsOutOfTheWorldTakesItsMountAlongWithoutCoins) {
+  const auto rider = Born(kRider, SpawnPoint(EditRow(kRider)));
+  const auto mount = Newest();
+  EditRow(mount->config().ID).IsExist = true;  // a mount left behind would then hold up the level
+  ASSERT_TRUE(UntilState(*rider, "ride_walk"));
+  rider->navAgent()->SetEnabled(false);  // it no longer stands on the ground
+  rider->SetPosition(kUp * (GlobalConfig::MONSTER_DESTROY_HEIGHT - 5));
+  Step(2);
+  EXPECT_TRUE(rider->isDestroyed());
+  EXPECT_FALSE(mount->isAlive());
+  EXPECT_TRUE(manager().monsters().empty());
+  EXPECT_EQ(manager().deadCount(), 2);
+  EXPECT_EQ(level().curCoinNum, 0);
 }
 
 TEST_F(MonsterKinds, AFlyerWithoutAFlightAttacksFromWhereItIs) {

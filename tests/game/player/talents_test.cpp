@@ -118,11 +118,25 @@ TEST_F(TalentsTest, LightningWeakensWithEachJumpAndSparesTheDistantAndTheDestroy
   EXPECT_EQ(std::min(Lost(*left), Lost(*right)), headDamage(0.5f));
   EXPECT_EQ(Lost(*distant), 0);
 
-  const int before = right->hp();
-  gun().chainLightningAction().OnHeadShoot(left);
+  // The one monster within reach is gone when the lightning strikes, or only its model is.
   right->Remove();
+  for (const bool isModelOnly : {false, true}) {
+    SCOPED_TRACE(isModelOnly ? "its model is gone" : "it is removed");
+    const auto target = Place(kBrute, 20, 3);
+    const int before = target->hp();
+    gun().chainLightningAction().OnHeadShoot(left);
+    if (isModelOnly) {
+      target->obj()->Destroy();
+    } else {
+      target->Remove();
+    }
+    Wait(1);
+    EXPECT_EQ(target->hp(), before);
+  }
+  const auto next = Place(kBrute, 20, 3);
+  gun().chainLightningAction().OnHeadShoot(left);
   Wait(1);
-  EXPECT_EQ(right->hp(), before);
+  EXPECT_GT(Lost(*next), 0) << "the lightning works on";
 }
 
 TEST_F(TalentsTest, ABurstFollowsAFastReloadAndGivesBackWhatItTookEvenAcrossATrial) {
