@@ -6,6 +6,7 @@
 #include "game/core/archive/archive.h"
 #include "game/core/config/config_manager.h"
 #include "game/core/config/global_config.h"
+#include "game/core/localization/localization.h"
 
 namespace tolvane {
 namespace {
@@ -45,6 +46,8 @@ void MendGuns(Archive& record) {
   MendGunLists(record);
   const bool isEquipped = record.activeGun && record.GetEquipGunData(record.activeGun->id);
   if (!isEquipped && !record.equipGuns.empty()) record.activeGun = record.equipGuns.front();
+  // A copy of its own after a load, which the lists above do not reach.
+  if (const GunConfig* row = RowOf(record.activeGun)) Confine(record.activeGun->level, 1, row->MaxLv);
   if (!record.GetOwnGunData(record.trialID)) record.trialID = 0;
 }
 
@@ -76,6 +79,8 @@ void MendSettings(Archive& record) {
   if (record.activeSec != EnumSecType::BloodInjector) record.activeSec = EnumSecType::Grenade;
   Confine(record.sensitivity, GlobalConfig::HORIZONTAL_SENSITIVITY_MIN,
           GlobalConfig::HORIZONTAL_SENSITIVITY_MAX);
+  if (!Localization::instance().HasLanguage(record.languageID))
+    record.languageID.clear();  // follow the device
 }
 
 }  // namespace
