@@ -1,9 +1,13 @@
 #include "engine/core/device_clock.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -23,6 +27,39 @@ std::tm LocalFields(std::int64_t utcSeconds) {
   return fields;
 }
 
+// Where the name of a rule ends: "EST" in "EST5EDT", "<+0330>" in "<+0330>-3:30"; 0 when it does not.
+std::size_t NameEnd(std::string_view zone) {
+  if (zone.starts_with('<')) {
+    const std::size_t close = zone.find('>');
+    return close == std::string_view::npos ? 0 : close + 1;
+  }
+  const auto isLetter = [](unsigned char c) { return std::isalpha(c) != 0; };
+  return static_cast<std::size_t>(std::ranges::find_if_not(zone, isLetter) - zone.begin());
+}
+
+// A rule of its own rather than the name of a zone file: a name, then the offset.
+bool IsZoneRule(std::string_view zone) {
+  const std::size_t nameEnd = NameEnd(zone);
+  if (nameEnd == 0 || nameEnd >= zone.size()) return false;
+  const unsigned char next = zone[nameEnd];
+  return std::isdigit(next) != 0 || next == '+' || next == '-';
+}
+
+// The C library falls back to UTC, under some made-up name, for a zone that it cannot find.
+bool IsZoneReadable() {
+  const char* variable = std::getenv("TZ");
+  if (!variable) return true;  // the system's
+  std::string_view zone = variable;
+  if (zone.starts_with(':')) zone.remove_prefix(1);
+  if (zone.empty() || IsZoneRule(zone)) return true;
+  const char* folder = std::getenv("TZDIR");
+  const std::filesystem::path file =
+      zone.starts_with('/') ? std::filesystem::path(zone)
+                            : std::filesystem::path(folder ? folder : "/usr/share/zoneinfo") / zone;
+  std::error_code error;
+  return std::filesystem::is_regular_file(file, error);
+}
+
 }  // namespace
 
 double DeviceClock::UtcPrecise() {
@@ -37,8 +74,8 @@ int DeviceClock::ZoneOffset(std::int64_t utcSeconds) {
 }
 
 std::string DeviceClock::ZoneName() {
-  const char* name = LocalFields(UtcSeconds()).tm_zone;
-  return name ? name : "UTC";
+  tzset();
+  return IsZoneReadable() && tzname[0] ? tzname[0] : "";
 }
 
 CalendarTime DeviceClock::ToUtc(std::int64_t utcSeconds) {

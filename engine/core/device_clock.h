@@ -19,8 +19,9 @@ class DeviceClock {
   static double UtcPrecise();
   static CalendarTime LocalNow() { return ToLocal(UtcSeconds()); }
 
-  // The zone's lead over UTC at that moment, in seconds, and its short name now.
+  // The zone's lead over UTC at that moment, in seconds.
   static int ZoneOffset(std::int64_t utcSeconds);
+  // The zone's short standard name, also in summer ("CET", not "CEST"); empty when the zone cannot be read.
   static std::string ZoneName();
 
   // Moments outside the years 1 to 9999 are clamped to them.

@@ -4,8 +4,8 @@
 #include "engine/core/log.h"
 #include "engine/ui/ui_group.h"
 #include "engine/ui/ui_tweens.h"
-#include "framework/core/time/time_helper.h"
 #include "game/core/archive/archive.h"
+#include "game/core/archive/record_clock.h"
 #include "game/core/config/dynamic_config.h"
 #include "game/core/config/global_config.h"
 #include "game/daily/rewards/get_panel.h"
@@ -105,7 +105,7 @@ int AssetsUI::ViewAdForCoinValue() const {
 }
 
 std::int64_t AssetsUI::DiamondVideoWait() {
-  const std::int64_t passed = TimeHelper::UTCNow() - Archive::Instance().last_watch_ad_for_diamond_time;
+  const std::int64_t passed = RecordClock::SecondsSince(Archive::Instance().last_watch_ad_for_diamond_time);
   return GlobalConfig::CN_WATCH_VIDEO_CD * kSecondsPerMinute - passed;
 }
 
@@ -146,7 +146,7 @@ void AssetsUI::GetAdDiamonds(int GetNum, std::function<void()> onComplete) {
   Archive& archive = Archive::Instance();
   if (GetNum == GlobalConfig::CN_WATCH_VIDEO_DIAMOND) {
     --archive.dailyDiamondRewardsNum;
-    archive.last_watch_ad_for_diamond_time = TimeHelper::UTCNow();
+    RecordClock::Stamp(archive.last_watch_ad_for_diamond_time);
   }
   archive.ModDiamond(GetNum, false);
   archive.Save();

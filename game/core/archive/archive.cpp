@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "engine/core/device_clock.h"
 #include "engine/core/log.h"
 #include "engine/math/math.h"
 #include "framework/core/events/s_event_system.h"
@@ -48,7 +49,8 @@ Archive& Archive::Instance() {
 
 Archive::Archive()
     : ArchiveOf(kArchiveKey),
-      last_get_reward_time(TimeHelper::UTCNow()),
+      // Not through RecordClock, which reads this record. A clock before 1970 would wrap into the 2080s.
+      last_get_reward_time(std::max<int64_t>(DeviceClock::UtcSeconds(), 0)),
       last_reset_task_time(TimeHelper::NowTimeToInt()),
       last_reset_task_hour(TimeHelper::NowHour()) {}
 

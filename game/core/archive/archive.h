@@ -90,6 +90,7 @@ class Archive : public ArchiveOf<Archive> {
   // Moments, in UTC seconds; 0 for never
   int64_t last_get_reward_time;
   int64_t last_use_gatlin_time = 0, last_watch_ad_for_diamond_time = 0;
+  int64_t last_clock_time = 0;  // the latest that the device clock has shown; see RecordClock
 
   // The day's state. Dates are local, as yyyymmdd.
   int loginDate = 0;        // of the last daily refresh
@@ -114,7 +115,8 @@ class Archive : public ArchiveOf<Archive> {
          isNeedModArchive, languageID, isRated, isShowBloodInjection, isShowSub, isSubscribe, isHideSubBtn,
          canGetSubRewards, subscribeCheckDate, daulySignInDate, isGetSignInRewards, isGetBigBag,
          isGetAngelResurrection, freeGatlinNum, dailyDiamondRewardsNum, adGrowthRate, talents, tasks,
-         taskBoxs, taskCompleteNum, last_reset_task_time, last_reset_task_hour, branchlevels, isUnlockDaily)
+         taskBoxs, taskCompleteNum, last_reset_task_time, last_reset_task_hour, branchlevels, isUnlockDaily,
+         last_clock_time)
 
  private:
   void OnFirstInit() override;

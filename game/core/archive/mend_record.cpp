@@ -6,6 +6,7 @@
 #include "game/core/archive/archive.h"
 #include "game/core/config/config_manager.h"
 #include "game/core/config/global_config.h"
+#include "game/core/localization/localization.h"
 
 namespace tolvane {
 namespace {
@@ -45,6 +46,8 @@ void MendGuns(Archive& record) {
   MendGunLists(record);
   const bool isEquipped = record.activeGun && record.GetEquipGunData(record.activeGun->id);
   if (!isEquipped && !record.equipGuns.empty()) record.activeGun = record.equipGuns.front();
+  // A copy of its own after a load, which the lists above do not reach.
+  if (const GunConfig* row = RowOf(record.activeGun)) Confine(record.activeGun->level, 1, row->MaxLv);
   if (!record.GetOwnGunData(record.trialID)) record.trialID = 0;
 }
 
@@ -66,8 +69,8 @@ void MendAmounts(Archive& record) {
   for (const auto& task : record.tasks) Confine(task->currentValue, 0, kLargestCount);
   Confine(record.daulySignInDate, 1, kLargestCount);
   Confine<float>(record.adGrowthRate, 0, kLargestCount);
-  for (int64_t* moment :
-       {&record.last_get_reward_time, &record.last_use_gatlin_time, &record.last_watch_ad_for_diamond_time}) {
+  for (int64_t* moment : {&record.last_get_reward_time, &record.last_use_gatlin_time,
+                          &record.last_watch_ad_for_diamond_time, &record.last_clock_time}) {
     Confine<int64_t>(*moment, 0, kLastMoment);
   }
 }
@@ -76,6 +79,8 @@ void MendSettings(Archive& record) {
   if (record.activeSec != EnumSecType::BloodInjector) record.activeSec = EnumSecType::Grenade;
   Confine(record.sensitivity, GlobalConfig::HORIZONTAL_SENSITIVITY_MIN,
           GlobalConfig::HORIZONTAL_SENSITIVITY_MAX);
+  if (!Localization::instance().HasLanguage(record.languageID))
+    record.languageID.clear();  // follow the device
 }
 
 }  // namespace

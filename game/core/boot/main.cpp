@@ -58,7 +58,6 @@ void StartAnalytics() {
 
 void InitLocalization() {
   Localization& localization = Localization::instance();
-  localization.LoadLanguages("LanguageConfig");
   const std::string& saved = Archive::Instance().languageID;
   localization.ChangeLanguage(saved.empty() ? localization.AutoDetectLanguage() : saved);
 }
@@ -154,6 +153,8 @@ void Main::LoadTables() {
 }
 
 void Main::LoadRecord() {
+  // Before the record, which forgets a language that is not among them.
+  Localization::instance().LoadLanguages("LanguageConfig");
   Archive::Instance().Load();
   InitLocalization();
 }

@@ -2,6 +2,7 @@
 
 #include "framework/core/events/s_event_system.h"
 #include "game/core/archive/archive.h"
+#include "game/core/archive/record_clock.h"
 #include "game/core/event_id.h"
 
 namespace tolvane {
@@ -18,6 +19,11 @@ DateTime BranchLevel::Deadline() const {
   return DateTime::FromBinary(unlockTime()).AddHours(config_->RefreshTime);
 }
 
+void BranchLevel::MendUnlockTime() {
+  if (data_ && RecordClock::IsFarAhead(DateTime::FromBinary(data_->unlockTime).ToUtcSeconds()))
+    data_->unlockTime = Now().ToBinary();
+}
+
 void BranchLevel::Unlock() {
   if (isUnlocked()) return;
   Archive& archive = Archive::Instance();
@@ -25,7 +31,7 @@ void BranchLevel::Unlock() {
     AddRecord(archive.branchlevels, {.id = configId()});
     data_ = archive.branchlevels.back();
   }
-  data_->unlockTime = DateTime::Now().ToBinary();
+  data_->unlockTime = Now().ToBinary();
   data_->isUnlock = true;
   archive.Save();
   SEventSystem::Instance().Publish(EventID::UNLOCK_BRANCH_LEVEL, configId());
@@ -45,8 +51,13 @@ void BranchLevel::Close() {
 
 void BranchLevel::Reset() {
   if (!data_) return;
-  data_->unlockTime = DateTime::Now().ToBinary();
+  data_->unlockTime = Now().ToBinary();
   data_->isPass = data_->isClose = false;
+}
+
+DateTime BranchLevel::Now() {
+  const std::optional<int64_t> now = RecordClock::Now();
+  return now ? DateTime::FromUtcSeconds(*now) : DateTime::Now();
 }
 
 }  // namespace tolvane

@@ -29,6 +29,8 @@ class BranchLevel {
   bool isPlayable() const { return isUnlocked() && !isPass() && !isClose(); }
   // When a limited-time level closes.
   DateTime Deadline() const;
+  // An unlock more than a day ahead of the clock was stamped by a clock that was wrong; it becomes now.
+  void MendUnlockTime();
 
   // These three save. Unlock also publishes UNLOCK_BRANCH_LEVEL; the others ignore a locked level.
   void Unlock();
@@ -36,6 +38,9 @@ class BranchLevel {
   void Close();
   // Opens it again as of now, without saving.
   void Reset();
+
+  // The record's present (see RecordClock), or the device clock's when it has none.
+  static DateTime Now();
 
  private:
   const BranchLevelConfig* config_;

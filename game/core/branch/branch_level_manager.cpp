@@ -6,6 +6,7 @@
 #include "framework/core/events/s_event_system.h"
 #include "framework/core/time/time_helper.h"
 #include "game/core/archive/archive.h"
+#include "game/core/archive/record_clock.h"
 #include "game/core/config/config_manager.h"
 #include "game/core/event_id.h"
 
@@ -17,9 +18,10 @@ void AnnounceChange() { SEventSystem::Instance().Publish(EventID::REF_BRANCH_LEV
 bool EnoughUnlock(int openLevel) { return Archive::Instance().level >= openLevel; }
 
 bool IsDueForRenewal(const BranchLevel* level) {
-  return level && level->isDaily() &&
-         TimeHelper::TimeToInt(DateTime::FromBinary(level->unlockTime())) < TimeHelper::NowTimeToInt() &&
-         TimeHelper::NowHour() >= level->config().RefreshTime;
+  const std::optional<CalendarTime> now = RecordClock::LocalNow();
+  return level && level->isDaily() && now &&
+         TimeHelper::TimeToInt(DateTime::FromBinary(level->unlockTime())) < *RecordClock::Today() &&
+         now->hour >= level->config().RefreshTime;
 }
 
 }  // namespace
@@ -84,8 +86,12 @@ void BranchLevelManager::RefreshUnlockList() {
 }
 
 void BranchLevelManager::CheckIsReset() {
+  if (!RecordClock::Now()) return;
+  for (auto* list : {&branch_level_list_, &daily_branch_level_list_}) {
+    for (BranchLevel& level : *list) level.MendUnlockTime();
+  }
   for (BranchLevel& level : branch_level_list_) {
-    if (!level.isLimitTime() || !level.isPlayable() || DateTime::Now() < level.Deadline()) continue;
+    if (!level.isLimitTime() || !level.isPlayable() || BranchLevel::Now() < level.Deadline()) continue;
     level.Close();
     if (Withdraw(level)) AnnounceChange();
   }

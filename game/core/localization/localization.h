@@ -22,6 +22,7 @@ class Localization : public Subject, public Singleton<Localization> {
   void AddLanguage(std::shared_ptr<Language> lan) { languages.push_back(std::move(lan)); }
   // The id that suits the device; empty without languages.
   std::string AutoDetectLanguage() const;
+  bool HasLanguage(std::string_view languageId) const { return GetLanguage(languageId) != nullptr; }
   // An unknown id is logged and changes nothing.
   void ChangeLanguage(std::string_view languageId);
   const Language* activeLanguage() const { return active_language_.get(); }

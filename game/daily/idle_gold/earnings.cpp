@@ -1,11 +1,13 @@
 #include "game/daily/idle_gold/earnings.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/math/math.h"
 #include "framework/core/platform/platform.h"
-#include "framework/core/time/time_helper.h"
 #include "game/core/archive/archive.h"
+#include "game/core/archive/record_clock.h"
 #include "game/core/config/global_config.h"
 
 namespace tolvane {
@@ -38,6 +40,8 @@ void Earnings::Tick() {
   if (!is_init_ || EarningIsFull()) return;
   cdTime -= Time::RealDelta();
   if (cdTime > 0) return;
+  // Frames run on while the clock is set back, but then no time passes for idle gold.
+  if (GetDeltaTime() / GlobalConfig::HANG_GOLD_INTERVAL <= accumulatedNum) return SyncCountdown();
   Earn(1);
   cdTime = static_cast<float>(GlobalConfig::HANG_GOLD_INTERVAL);
 }
@@ -56,8 +60,11 @@ void Earnings::Earn(int64_t steps) {
 }
 
 int Earnings::GetGoldCoin() {
-  const int64_t now = Archive::Instance().last_get_reward_time = TimeHelper::UTCNow();
-  Log::Message("记录上次时间为:" + std::to_string(now));
+  int64_t& stamp = Archive::Instance().last_get_reward_time;
+  // Without a present, the steps paid for are still used up.
+  const int64_t paidUpTo = stamp + int64_t{accumulatedNum} * GlobalConfig::HANG_GOLD_INTERVAL;
+  stamp = std::max(paidUpTo, RecordClock::Now().value_or(paidUpTo));
+  Log::Message("记录上次时间为:" + std::to_string(stamp));
   accumulatedNum = 0;
   return std::exchange(accumulatedCoin, 0);
 }
@@ -84,7 +91,7 @@ void Earnings::PushReminders(int64_t firstDelay) {
 }
 
 int64_t Earnings::GetDeltaTime() {
-  return std::min(TimeHelper::UTCNow() - Archive::Instance().last_get_reward_time, TimeLimit());
+  return std::min(RecordClock::SecondsSince(Archive::Instance().last_get_reward_time), TimeLimit());
 }
 
 int64_t Earnings::TimeLimit() {

@@ -9,8 +9,8 @@
 namespace tolvane {
 
 // Idle gold: coins that build up in steps of real time, also while the game is closed, up to a limit.
-// Only the moment of the last collection is saved. A clock set back behind that moment makes the counts
-// negative, and they have to climb past 0 before there is anything to collect.
+// Only the moment of the last collection is saved. The device clock is read through RecordClock, so that
+// nothing builds up while the clock is set back.
 class Earnings : public Singleton<Earnings> {
  public:
   // After the record has been loaded.

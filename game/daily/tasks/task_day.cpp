@@ -16,7 +16,8 @@ bool IsTaskResetDue(DayHour last, DayHour now, int resetHour) {
   using Days = std::chrono::sys_days;
   const auto daysPassed = (Days(ToCalendar(now.date)) - Days(ToCalendar(last.date))).count();
   const bool wasBeforeTheHour = last.hour < resetHour, isPastTheHour = now.hour >= resetHour;
-  if (daysPassed <= 0) return wasBeforeTheHour && isPastTheHour;
+  if (daysPassed < 0) return false;
+  if (daysPassed == 0) return wasBeforeTheHour && isPastTheHour;
   return daysPassed > 1 || wasBeforeTheHour || isPastTheHour;
 }
 

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "framework/core/events/s_event_system.h"
-#include "framework/core/time/time_helper.h"
 #include "game/core/archive/archive.h"
+#include "game/core/archive/record_clock.h"
 #include "game/core/config/config_manager.h"
 #include "game/core/config/global_config.h"
 #include "game/core/event_id.h"
@@ -67,9 +67,15 @@ void TaskManager::HandleCanNotCompleteTasks() {
 }
 
 void TaskManager::ChekcIsResetTask() {
-  const Archive& archive = Archive::Instance();
+  Archive& archive = Archive::Instance();
+  const std::optional<CalendarTime> local = RecordClock::LocalNow();
+  if (!local) return;
+  const DayHour now{*RecordClock::Today(), local->hour};
+  if (RecordClock::IsFarAheadDay(archive.last_reset_task_time)) {
+    archive.last_reset_task_time = now.date;
+    archive.last_reset_task_hour = now.hour;
+  }
   const DayHour last{archive.last_reset_task_time, archive.last_reset_task_hour};
-  const DayHour now{TimeHelper::NowTimeToInt(), TimeHelper::NowHour()};
   if (!IsTaskResetDue(last, now, GlobalConfig::TASK_RESET_TIME)) return;
   Reset();
   OnlineTime::instance().Reset();
@@ -82,8 +88,11 @@ void TaskManager::Reset() {
   HandleTaskData();
 
   Archive& archive = Archive::Instance();
-  archive.last_reset_task_time = TimeHelper::NowTimeToInt();
-  archive.last_reset_task_hour = TimeHelper::NowHour();
+  // Without a present (the debug menu resets at any time), the day of the last reset stays.
+  if (const std::optional<CalendarTime> local = RecordClock::LocalNow()) {
+    archive.last_reset_task_time = *RecordClock::Today();
+    archive.last_reset_task_hour = local->hour;
+  }
   archive.taskCompleteNum = 0;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "framework/core/time/time_helper.h"
 #include "game/core/archive/archive.h"
+#include "game/core/archive/record_clock.h"
 #include "game/core/config/global_config.h"
 #include "game/core/flow/game.h"
 #include "game/growth/widgets/trial_talent_panel.h"
@@ -24,8 +25,8 @@ constexpr float kCooldownTextInterval = 1;
 float CooldownSeconds() { return GlobalConfig::GATLIN_GUN_USE_CD * 60; }
 
 float CooldownLeft() {
-  const int64_t lastUse = Archive::Instance().last_use_gatlin_time;
-  return lastUse > 0 ? CooldownSeconds() - static_cast<float>(TimeHelper::UTCNow() - lastUse) : 0;
+  int64_t& lastUse = Archive::Instance().last_use_gatlin_time;
+  return lastUse > 0 ? CooldownSeconds() - static_cast<float>(RecordClock::SecondsSince(lastUse)) : 0;
 }
 
 void OnGatlinLoadingClick() { ShowTip(Localized("GATLIN_COOLDOWN")); }
@@ -108,7 +109,7 @@ void GatlinOffer::ResetGatlineCD() {
     archive.last_use_gatlin_time = 0;
   } else if (gatlin_cd_remainder_ <= 0) {
     gatlin_cd_remainder_ = CooldownSeconds();
-    archive.last_use_gatlin_time = TimeHelper::UTCNow();
+    RecordClock::Stamp(archive.last_use_gatlin_time);
   }
 }
 

@@ -1,7 +1,7 @@
 #include "game/screens/home/home_menu.h"
 
-#include "framework/core/time/time_helper.h"
 #include "game/core/archive/archive.h"
+#include "game/core/archive/record_clock.h"
 #include "game/core/config/global_config.h"
 #include "game/daily/tasks/task_manager.h"
 #include "game/growth/talents/talent_tree.h"
@@ -117,10 +117,9 @@ void HomeMenu::CheckTalentTips() {
 }
 
 void HomeMenu::CheckTaskTips() {
-  const Archive& archive = Archive::Instance();
+  Archive& archive = Archive::Instance();
   const bool isOpen = archive.level >= GlobalConfig::TASK_OPEN;
-  const bool hasNews =
-      !archive.unlockTaskFirstShowDict.empty() || archive.loginDate < TimeHelper::NowTimeToInt();
+  const bool hasNews = !archive.unlockTaskFirstShowDict.empty() || RecordClock::IsLaterDay(archive.loginDate);
   buttons_->Need("TaskBtn/upTips")->SetActive(isOpen && TaskManager::instance().HasRewardWaiting());
   buttons_->Need("TaskBtn/newTips")->SetActive(isOpen && hasNews);
 }

@@ -1,8 +1,8 @@
 #include "game/screens/home/start_ui.h"
 
 #include "engine/core/log.h"
-#include "framework/core/time/time_helper.h"
 #include "game/core/archive/archive.h"
+#include "game/core/archive/record_clock.h"
 #include "game/core/branch/branch_level_manager.h"
 #include "game/core/cameras/ui_camera.h"
 #include "game/core/config/global_config.h"
@@ -28,9 +28,8 @@ constexpr int kTalentTrialLevel = 6;
 
 void CheckNewDay() {
   Archive& archive = Archive::Instance();
-  const int today = TimeHelper::NowTimeToInt();
-  if (archive.loginDate >= today) return;
-  archive.loginDate = today;
+  if (!RecordClock::IsLaterDay(archive.loginDate)) return;
+  archive.loginDate = *RecordClock::Today();
   archive.freeGatlinNum = kFreeGatlingsADay;
   archive.dailyDiamondRewardsNum = GlobalConfig::CN_WATCH_VIDEO_TIME;
   archive.adGrowthRate = kFirstGrowthRateOfDay;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
-#include "framework/core/time/time_helper.h"
 #include "game/core/archive/archive.h"
+#include "game/core/archive/record_clock.h"
 #include "game/core/config/global_config.h"
 #include "game/core/flow/game.h"
 #include "game/daily/rewards/get_panel.h"
@@ -51,7 +51,8 @@ void Subscription::Success() {
   Archive& archive = Archive::Instance();
   archive.ModDiamond(GlobalConfig::SUBSCRIPTION_FIRST_DIAMOND, false);
   // The store may have answered before midnight, and a restart would then pay this day's gift again.
-  archive.subscribeCheckDate = std::max<std::int64_t>(archive.subscribeCheckDate, TimeHelper::NowTimeToInt());
+  if (const std::optional<int> today = RecordClock::Today())
+    archive.subscribeCheckDate = std::max<std::int64_t>(archive.subscribeCheckDate, *today);
   // At once: the store will not report this purchase again, whatever fails below.
   archive.Save();
   RewardPopup().GetSub([this] {
@@ -75,10 +76,9 @@ void Subscription::TodayRewards() {
 
 void Subscription::Renew() {
   Archive& archive = Archive::Instance();
-  const int today = TimeHelper::NowTimeToInt();
-  if (today <= archive.subscribeCheckDate) return;
+  if (!RecordClock::IsLaterDay(archive.subscribeCheckDate)) return;
   if (archive.isSubscribe) CheckOk();
-  archive.subscribeCheckDate = today;
+  archive.subscribeCheckDate = *RecordClock::Today();
 }
 
 }  // namespace tolvane

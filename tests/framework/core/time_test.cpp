@@ -49,6 +49,28 @@ TEST_F(TimeTest, InstantsSurviveSummerTimeAndTheSavedForm) {
   EXPECT_EQ(TimeHelper::GetTimeDifference(), "(UTC-4.00)");
 }
 
+TEST_F(TimeTest, TheZoneIsShownByItsStandardNameOrAsNotFound) {
+  const struct {
+    const char* zone;
+    const char* name;
+  } kCases[] = {
+      {"Europe/Berlin", "CET"},  // in summer, too
+      {"CET-1CEST,M3.5.0,M10.5.0/3", "CET"},
+      {":America/New_York", "EST"},
+      {"EST5EDT,M3.2.0,M11.1.0", "EST"},
+      {"<+0330>-3:30", "+0330"},
+      {"IST-5:30", "IST"},
+      {"", "UTC"},
+      {"Nowhere/Zone", "NotFind"},
+      {":/no/such/file", "NotFind"},
+  };
+  SetNow({2024, 7, 1, 12});
+  for (const auto& c : kCases) {
+    SetZone(c.zone);
+    EXPECT_EQ(TimeHelper::GetLocalTimeZoneDisplayName(), c.name) << c.zone;
+  }
+}
+
 TEST_F(TimeTest, CountdownsFindTheNextAndTheLastOccurrence) {
   const std::tuple<int, int, const char*> cases[] = {
       {4, 0, "01:30:00"}, {5, 10, "00:20:00"}, {5, 30, "00:00:00"}, {5, 40, "23:50:00"}};

@@ -4,6 +4,7 @@
 #include "game/core/config/config_manager.h"
 #include "game/core/config/global_config.h"
 #include "game/core/event_id.h"
+#include "game/core/localization/localization.h"
 #include "tests/game/support/tables_test.h"
 
 namespace tolvane {
@@ -73,6 +74,25 @@ TEST_F(ArchiveTest, ALoadedRecordWithoutGuidesGetsThem) {
   next.Load();
   EXPECT_EQ(next.noviceGuide.size(), 9u);
   EXPECT_EQ(next.own_guns.size(), 3u);
+}
+
+TEST_F(ArchiveTest, ALoadedRecordForgetsAnUnknownLanguageAndConfinesTheGunInHand) {
+  Localization& texts = Localization::instance();
+  texts.LoadLanguages("LanguageConfig");
+  const std::string known = texts.languages.front()->ID();
+  const int maxLevel = ConfigManager::gun_configs.Find(archive.activeGun->id)->MaxLv;
+  archive.activeGun->level = maxLevel + 5;  // and so the equipped and the owned copy
+  for (const auto& [saved, loaded] :
+       {std::pair{known, known}, std::pair{std::string("xx_XX"), std::string()}}) {
+    archive.languageID = saved;
+    archive.Save();
+    Archive next;
+    next.Load();
+    EXPECT_EQ(next.languageID, loaded) << saved;
+    EXPECT_EQ(next.activeGun->level, maxLevel);
+    EXPECT_EQ(next.GetEquipGunData(next.activeGun->id)->level, maxLevel);
+  }
+  texts.languages.clear();
 }
 
 TEST_F(ArchiveTest, MutatorsSetOrAddAndTellTheScreens) {

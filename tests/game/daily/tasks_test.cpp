@@ -28,7 +28,8 @@ TEST(TaskDayTest, BeginsAtTheResetHourOfEachCalendarDay) {
       {"past a year's end", {20271231, 23}, {20280101, 1}, false},
       {"over a leap day", {20280228, 23}, {20280301, 1}, true},
       {"clock set back", {20270301, 9}, {20270220, 9}, false},
-      {"clock set back, with the hour still to come", {20270301, 4}, {20270220, 9}, true},
+      {"clock set back, with the hour still to come", {20270301, 4}, {20270220, 9}, false},
+      {"clock set back over midnight and the hour", {20270302, 4}, {20270301, 9}, false},
       {"never reset", {0, 0}, {20270301, 1}, true},
       {"no such date", {20270231, 9}, {20270301, 1}, true},
   };

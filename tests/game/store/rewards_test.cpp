@@ -51,11 +51,19 @@ TEST_F(RewardsTest, AnUnknownProductGrantsNothing) {
 
 TEST_F(RewardsTest, ADiamondVideoCountsAgainstTheDayOnlyOutsideTheCoolDown) {
   AssetsUI& bar = UISystem::assetsui();
-  archive.dailyDiamondRewardsNum = 2;
+  archive.dailyDiamondRewardsNum = 3;
   const int counted = GlobalConfig::CN_WATCH_VIDEO_DIAMOND, coolDown = GlobalConfig::CN_WATCH_VIDEO_CD * 60;
+  constexpr int kTwoDays = 2 * 24 * 3600;
   const struct {
     int secondsLater, diamonds, left;
-  } videos[] = {{0, counted, 1}, {coolDown - 1, 50, 1}, {1, counted, 0}, {coolDown, 50, 0}};
+  } videos[] = {{0, counted, 2},
+                {coolDown - 1, 50, 2},
+                {1, counted, 1},
+                {-60, 50, 1},
+                // The last video's time is then far ahead, and gives way to the present.
+                {-kTwoDays, 50, 1},
+                {coolDown, counted, 0},
+                {coolDown, 50, 0}};
   DeviceClock::Simulate(1'800'000'000);
   for (const auto& video : videos) {
     DeviceClock::Shift(video.secondsLater);

@@ -145,7 +145,10 @@ TEST_F(BattleUITest, TheGatlingCoolsDownByTheDeviceClockAcrossBattles) {
   DeviceClock::Shift(static_cast<double>(archive().last_use_gatlin_time - DeviceClock::UtcSeconds()) + 245);
   Wait(1.1f);
   EXPECT_TRUE(TextAt("EquipedGuns/GatlinBtn/CDText").starts_with("05:5"));
-  DeviceClock::Shift(360);
+  DeviceClock::Shift(-1800);
+  Wait(1.1f);
+  EXPECT_TRUE(TextAt("EquipedGuns/GatlinBtn/CDText").starts_with("05:5")) << "a clock set back holds it";
+  DeviceClock::Shift(1800 + 360);
   Wait(1.1f);
   EXPECT_TRUE(Shown("EquipedGuns/GatlinBtn/isAd"));
   EXPECT_FALSE(Shown("EquipedGuns/GatlinBtn/Loading"));
