@@ -1,5 +1,7 @@
 #include "framework/presentation/sound/audio_system.h"
 
+#include <algorithm>
+
 #include "engine/scene/world.h"
 #include "framework/core/config/config_parser.h"
 #include "framework/core/log/log_system.h"
@@ -50,6 +52,13 @@ PlayingSound AudioSystem::PlayAudio(NodeRef node, int confid) {
   if (const auto group = GroupOf(groups, confid)) return group->PlayAudio();
   auto pool = groups.empty() ? std::make_shared<AudioSourcePool>(node, kNodePoolCap) : groups.front()->pool();
   return CreateAudioGroup(node, *row, std::move(pool), false)->PlayAudio();
+}
+
+bool AudioSystem::IsPlaying(int confid) const {
+  const auto plays = [confid](const Handle<AudioGroup>& group) {
+    return group && group->AudioID() == confid && group->IsPlaying();
+  };
+  return std::ranges::any_of(audio_groups_, plays) || std::ranges::any_of(object_groups_, plays);
 }
 
 Handle<AudioGroup> AudioSystem::GetAudioGroup(int confid, bool is_create) {

@@ -31,6 +31,8 @@ class AudioSystem : public Singleton<AudioSystem> {
   bool isMusicOn() const { return is_music_on_; }
   bool isEffectOn() const { return is_effect_on_; }
 
+  // Whether a sound of that row plays, with or without a place.
+  bool IsPlaying(int confid) const;
   Handle<AudioGroup> GetAudioGroup(int confid, bool is_create);
   Handle<AudioGroup> CreateAudioGroup(NodeRef node, const AudioConfig& conf,
                                       std::shared_ptr<AudioSourcePool> pool, bool isGlobal);

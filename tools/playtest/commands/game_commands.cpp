@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "framework/presentation/sound/audio_group.h"
 #include "framework/presentation/sound/audio_system.h"
 #include "game/core/archive/archive.h"
 #include "game/core/flow/game.h"
@@ -97,8 +96,7 @@ Condition BattleHas(Arguments& arguments) {
 
 Condition Sounding(Arguments& arguments) {
   return [id = arguments.Whole("a sound's id")](Session&) {
-    const Handle<AudioGroup> group = AudioSystem::instance().GetAudioGroup(id, false);
-    return Verdict{group && group->IsPlaying(), "listened for it"};
+    return Verdict{AudioSystem::instance().IsPlaying(id), "listened for it"};
   };
 }
 
