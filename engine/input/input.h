@@ -46,6 +46,8 @@ class Input : public Service<Input> {
 
   // A finger goes down or up at most once a frame, so that the quickest tap is held for one frame.
   void BeginFrame();
+  // Whether reports wait for a later frame.
+  bool HasWaiting() const { return !queue_.empty(); }
 
   // --- This frame.
   const std::vector<InputEvent>& Events() const { return events_; }

@@ -61,6 +61,12 @@ void Session::Step() {
   log.CheckErrors();
 }
 
+void Session::StepUntilTaken() {
+  do {
+    Step();
+  } while (engine_.HasFocus() && Input::Get().HasWaiting());
+}
+
 void Session::Wait(float seconds) {
   for (int frames = std::max(FramesIn(seconds), seconds > 0 ? 1 : 0); frames > 0; --frames) Step();
 }
@@ -76,9 +82,9 @@ void Session::Until(const Condition& condition, float seconds) {
 
 void Session::Tap(Vec2 point) {
   Input::Get().FingerDown(0, point);
-  Step();
+  StepUntilTaken();
   Input::Get().FingerUp(0, point);
-  Step();
+  StepUntilTaken();
 }
 
 void Session::SetFocus(bool hasFocus) {

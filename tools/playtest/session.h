@@ -27,6 +27,8 @@ class Session {
   // One frame; throws Failure when the game has logged an error that is not allowed. Without the focus
   // only the device clock moves, as for a game in the background.
   void Step();
+  // One frame, and more while touches wait for one of their own: the game has then seen them all.
+  void StepUntilTaken();
   void Wait(float seconds);
   // Steps until the condition holds, which may be at once; throws Failure when the time is up.
   void Until(const Condition& condition, float seconds = kLongestWait);

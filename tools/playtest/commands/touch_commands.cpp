@@ -1,4 +1,4 @@
-// Fingers and keys. Each command steps a frame, so that the next line finds its effect.
+// Fingers and keys. Each command steps until the game has seen it, so that the next line finds its effect.
 
 #include "engine/input/input.h"
 #include "engine/ui/ui_system.h"
@@ -40,7 +40,7 @@ Action Down(Arguments& arguments) {
   const int finger = arguments.Whole("a finger");
   return [finger, place = ReadPlace(arguments)](Session& session) {
     Input::Get().FingerDown(finger, place());
-    session.Step();
+    session.StepUntilTaken();
   };
 }
 
@@ -48,14 +48,14 @@ Action Move(Arguments& arguments) {
   const int finger = arguments.Whole("a finger");
   return [finger, place = ReadPlace(arguments)](Session& session) {
     Input::Get().FingerMove(finger, place());
-    session.Step();
+    session.StepUntilTaken();
   };
 }
 
 Action Up(Arguments& arguments) {
   return [finger = arguments.Whole("a finger")](Session& session) {
     Input::Get().FingerUp(finger, WhereIs(finger));
-    session.Step();
+    session.StepUntilTaken();
   };
 }
 
