@@ -2,6 +2,7 @@
 
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/control.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/ui_group.h"
 #include "engine/ui/ui_system.h"
@@ -33,6 +34,49 @@ bool IsFadedOrShrunk(const Node& node) {
     if (!above->Get<Canvas>() && std::min(scale.x, scale.y) < kSmallestScale) return true;
   }
   return alpha < kFaintestAlpha;
+}
+
+// It only holds others together.
+bool IsHolder(const Node& node) {
+  const Handle<Rect> rect = node.Get<Rect>();
+  return rect && IsOnScreenCanvas(node) && rect->ScreenArea().IsEmpty();
+}
+
+// The node that a press at that point goes to, as the pointer dispatcher finds it, and whether it acts
+// there: a control that is not interactable, or lies in a group that is not, ignores it.
+struct Press {
+  NodeRef node;
+  bool isLive = true;
+};
+
+Press PressAt(Vec2 point) {
+  for (NodeRef at = UiSystem::Get().Hit(point); at; at = at->Parent()) {
+    Press press{at, false};
+    bool listens = false;
+    for (const auto& component : at->ComponentList()) {
+      if (!component->IsRunning() || !dynamic_cast<const PressListener*>(component.get())) continue;
+      listens = true;
+      const auto* control = dynamic_cast<const Control*>(component.get());
+      press.isLive |= !control || control->IsUsable();
+    }
+    if (listens) return press;
+  }
+  return {};
+}
+
+bool TakesTouchAt(const Node& node, Vec2 point) {
+  const NodeRef hit = UiSystem::Get().Hit(point);
+  // A button may be named by its label, or by the node that holds it.
+  return !hit || hit->IsWithin(node) || node.IsWithin(*hit);
+}
+
+// A node without a size is reached through the first shown node below it that a finger can reach.
+std::optional<Vec2> ReachPoint(const Node& node) {
+  if (!IsHolder(node)) return TouchPoint(node);
+  for (const auto& child : node.ChildList()) {
+    if (const auto point = IsShown(*child) ? ReachPoint(*child) : std::nullopt) return point;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -87,18 +131,32 @@ std::optional<Area> VisibleArea(const Node& node) {
 
 std::optional<Vec2> TouchPoint(const Node& node) {
   const std::optional<Area> area = VisibleArea(node);
-  if (!area) return std::nullopt;
-  // A button may be named by its label, or by the node that holds it.
-  const NodeRef hit = UiSystem::Get().Hit(area->Centre());
-  if (hit && !hit->IsWithin(node) && !node.IsWithin(*hit)) return std::nullopt;
+  if (!area || !TakesTouchAt(node, area->Centre())) return std::nullopt;
   return area->Centre();
 }
 
 std::optional<Vec2> FindTouchPoint(std::string_view path) {
   for (const NodeRef node : ActiveNodes(path)) {
-    if (const auto point = IsShown(*node) ? TouchPoint(*node) : std::nullopt) return point;
+    if (const auto point = IsShown(*node) ? ReachPoint(*node) : std::nullopt) return point;
   }
   return std::nullopt;
+}
+
+bool IsLiveAt(Vec2 point) { return PressAt(point).isLive; }
+
+std::string WhyUnreachable(const Node& node) {
+  if (IsHolder(node)) {
+    for (const auto& child : node.ChildList()) {
+      if (IsShown(*child) && (IsHolder(*child) || VisibleArea(*child))) return WhyUnreachable(*child);
+    }
+    return node.Path() + " holds nothing on the screen";
+  }
+  const std::optional<Area> area = VisibleArea(node);
+  if (!area) return node.Path() + " has no rectangle on the screen";
+  const Vec2 point = area->Centre();
+  if (!TakesTouchAt(node, point)) return node.Path() + " is covered by " + UiSystem::Get().Hit(point)->Path();
+  const Press press = PressAt(point);
+  return press.isLive ? node.Path() + " can be reached" : press.node->Path() + " is not live";
 }
 
 }  // namespace playtest

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,7 +27,13 @@ std::vector<NodeRef> ShownUi();
 std::optional<Area> VisibleArea(const Node& node);
 // The middle of that, unless a touch there would go to something else.
 std::optional<Vec2> TouchPoint(const Node& node);
-// Of the first shown node at that path that a finger can reach, if any.
+// Of the first shown node at that path that a finger can reach, if any. A node without a size is reached
+// through the first shown node below it that a finger can reach.
 std::optional<Vec2> FindTouchPoint(std::string_view path);
+// Whether a tap there would act: it does not go to a control that is not interactable, nor to one in a
+// group that is not, which the game ignores.
+bool IsLiveAt(Vec2 point);
+// Why a finger cannot reach that shown node, or why a tap on it would not act, for a message.
+std::string WhyUnreachable(const Node& node);
 
 }  // namespace playtest

@@ -31,8 +31,11 @@ Condition Hidden(Arguments& arguments) {
 
 Condition Reachable(Arguments& arguments) {
   return [path = arguments.Word("a path")](Session&) {
-    const bool isReached = FindTouchPoint(path).has_value();
-    return Verdict{isReached, isReached ? "a finger reaches it" : "it is hidden or covered"};
+    if (const auto point = FindTouchPoint(path); point && IsLiveAt(*point)) {
+      return Verdict{true, "a finger reaches it"};
+    }
+    const NodeRef node = FindShown(path);
+    return Verdict{false, node ? WhyUnreachable(*node) : "no such node is shown"};
   };
 }
 

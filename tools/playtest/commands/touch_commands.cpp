@@ -1,7 +1,6 @@
 // Fingers and keys. Each command steps until the game has seen it, so that the next line finds its effect.
 
 #include "engine/input/input.h"
-#include "engine/ui/ui_system.h"
 #include "tools/playtest/session.h"
 #include "tools/playtest/sight.h"
 
@@ -11,10 +10,7 @@ namespace {
 Vec2 Reach(const std::string& path) {
   if (const auto point = FindTouchPoint(path)) return *point;
   const NodeRef node = FindShown(path);
-  if (!node) throw Failure("no such node is shown");
-  const auto area = VisibleArea(*node);
-  if (!area) throw Failure(node->Path() + " has no rectangle on the screen");
-  throw Failure(node->Path() + " is covered by " + UiSystem::Get().Hit(area->Centre())->Path());
+  throw Failure(node ? WhyUnreachable(*node) : "no such node is shown");
 }
 
 // "PATH" or "X Y"; a path is looked up when the line's turn comes.
