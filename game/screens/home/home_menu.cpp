@@ -66,9 +66,7 @@ struct Wares {
 void HomeMenu::Create(const UIBase& screen) {
   buttons_ = screen.node()->Need("Menu/Btn");
   for (const MenuEntry& entry : kMenuEntries) {
-    BindButton(buttons_->Need(entry.button), [&screen, &entry] {
-      if (!screen.IsOpeningOrClosing()) OpenPage(entry);
-    });
+    BindButton(buttons_->Need(entry.button), [&entry] { OpenPage(entry); });
   }
 }
 
@@ -78,6 +76,10 @@ void HomeMenu::MenuBtnInit() {
     button->Need("isOn")->SetActive(false);
     button->Need("locked")->SetActive(IsLocked(entry));
   }
+}
+
+void HomeMenu::SetLive(bool isLive) {
+  for (const MenuEntry& entry : kMenuEntries) buttons_->Need<Button>(entry.button)->interactable = isLive;
 }
 
 void HomeMenu::CheckTips() {

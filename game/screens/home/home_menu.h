@@ -13,9 +13,10 @@ namespace tolvane {
 // own, and carries marks for what waits on its page.
 class HomeMenu {
  public:
-  // The buttons are deaf while `screen` opens or closes.
   void Create(const UIBase& screen);
   void MenuBtnInit();
+  // Off while the home screen opens or closes: the buttons then ignore taps, and are drawn darker.
+  void SetLive(bool isLive);
   void CheckTips();
 
  private:

@@ -71,6 +71,8 @@ void StartUI::OnCreate() {
 }
 
 void StartUI::OnOpen() {
+  // The page buttons wait for the opening to end, and show that they do.
+  menu_.SetLive(false);
   if (Game::instance().isRetryBranchLevel) return;
   CheckNewDay();
   LevelInit();
@@ -123,6 +125,7 @@ void StartUI::CheckSignIn() {
 }
 
 void StartUI::OnOpenComplete() {
+  menu_.SetLive(true);
   if (!std::exchange(is_init_, true)) SectionPanel::instance().MoveAnim(false);
 }
 
@@ -131,7 +134,10 @@ void StartUI::OnTick() {
   branch_level_panel_.OnTick();
 }
 
-void StartUI::OnClose() { SectionPanel::instance().StopPassAnim(); }
+void StartUI::OnClose() {
+  menu_.SetLive(false);
+  SectionPanel::instance().StopPassAnim();
+}
 
 void StartUI::OnHide() { SectionPanel::instance().ResetScale(); }
 
