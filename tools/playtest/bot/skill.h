@@ -7,7 +7,8 @@ struct Skill {
   float reactionSeconds;
   // How fast the thumb can swing the crosshair.
   float degreesPerSecond;
-  // Nothing is touched this long into a battle, as by someone who reads the first hint before trying.
+  // It leaves the touch pad alone this long into a battle, as someone who reads the first hint before trying;
+  // a guide that asks for a press still gets it.
   float handsOffSeconds;
   // The share of targets for which it goes for the head or another weak spot.
   int weakSpotPercent;
