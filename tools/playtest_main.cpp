@@ -14,7 +14,9 @@ int main(int argc, char** argv) {
     std::vector<std::string> scripts;
     for (int i = 1; i < argc; ++i) {
       const std::string word = argv[i];
-      if (word.starts_with("--") && i + 1 < argc) {
+      if (word.starts_with("--") && !Options::TakesValue(word)) {
+        options.pairs.emplace_back(word, "");
+      } else if (word.starts_with("--") && i + 1 < argc) {
         options.pairs.emplace_back(word, argv[++i]);
       } else {
         scripts.push_back(word);
@@ -23,7 +25,7 @@ int main(int argc, char** argv) {
     if (scripts.size() != 1 || scripts[0].starts_with("--")) {
       throw Failure(
           "usage: playtest [--save-dir DIR] [--record JSON] [--content DIR] [--set NAME=VALUE] [--seed N] "
-          "[--clock TIME] SCRIPT");
+          "[--clock TIME] [--novice] SCRIPT");
     }
     return Play(Script::Load(scripts[0]), options);
   } catch (const std::exception& error) {

@@ -35,7 +35,8 @@ bool IsTumbling(const std::shared_ptr<Monster>& monster) { return monster->fsm()
 
 }  // namespace
 
-HeavyBattle::HeavyBattle(Session& session, int monsters) : session_(session), monsters_(monsters) {
+HeavyBattle::HeavyBattle(Session& session, int monsters)
+    : session_(session), monsters_(monsters), thumb_(session.skill.degreesPerSecond) {
   Field().spawner().Reset();
   Field().monster_manager().Reset();
   // Every hit still flinches and shows its number, but nobody dies.

@@ -9,6 +9,9 @@
 namespace playtest {
 namespace {
 
+// The one option that stands alone.
+constexpr std::string_view kNovice = "--novice";
+
 std::int64_t ParseClock(const std::string& text) {
   CalendarTime time;
   int length = 0;
@@ -40,6 +43,8 @@ void Options::Set(const std::string& name, const std::string& value, const std::
     seed = Arguments(value).Whole("a seed");
   } else if (name == "--clock") {
     clock = ParseClock(value);
+  } else if (name == kNovice) {
+    skill = kNewcomer;
   } else if (Preparations::Has(name)) {
     const std::string line = name + ' ' + value;
     Arguments arguments(line);
@@ -49,11 +54,13 @@ void Options::Set(const std::string& name, const std::string& value, const std::
   }
 }
 
+bool Options::TakesValue(const std::string& name) { return name != kNovice; }
+
 OptionList OptionList::Read(Arguments& arguments, std::string baseFolder) {
   OptionList list{.baseFolder = std::move(baseFolder)};
   while (!arguments.IsEmpty()) {
     const std::string name = arguments.Word("an option");
-    list.pairs.emplace_back(name, arguments.Word("the value of " + name));
+    list.pairs.emplace_back(name, Options::TakesValue(name) ? arguments.Word("the value of " + name) : "");
   }
   // Finds the mistakes now rather than at the restart.
   Options trial;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/assets/element.h"
+#include "tools/playtest/bot/skill.h"
 #include "tools/playtest/vocabulary.h"
 
 namespace playtest {
@@ -14,20 +15,23 @@ namespace playtest {
 struct Options {
   static constexpr std::int64_t kDefaultClock = 1803891600;  // 2027-03-01T09:00:00Z
 
-  // Takes one option. Relative folders are taken from `baseFolder`. Throws Failure.
+  // Takes one option; one that takes no value gets an empty one. Relative folders are taken from
+  // `baseFolder`. Throws Failure.
   void Set(const std::string& name, const std::string& value, const std::string& baseFolder);
+  static bool TakesValue(const std::string& name);
 
   std::string saveFolder;                   // empty: a temporary one
   std::vector<std::string> contentFolders;  // ahead of the shipped content
   std::vector<engine::Attribute> switches;  // fields of DynamicConfig
   std::uint64_t seed = 1;
   std::int64_t clock = kDefaultClock;
+  Skill skill = kFairPlayer;  // the bot's
   std::vector<Action> preparations;
 };
 
 // Options as written, in their order.
 struct OptionList {
-  // Reads "--name value" pairs up to the end of the line.
+  // Reads "--name value" pairs, or a lone "--name" for an option without a value, up to the end of the line.
   static OptionList Read(Arguments& arguments, std::string baseFolder);
   void ApplyTo(Options& options) const;
 

@@ -44,7 +44,7 @@ int FramesIn(float seconds) { return static_cast<int>(std::lround(seconds / Sess
 }  // namespace
 
 Session::Session(const Options& options)
-    : random(options.seed + kPlayerSeedOffset), engine_(SettingsFor(options)) {
+    : random(options.seed + kPlayerSeedOffset), skill(options.skill), engine_(SettingsFor(options)) {
   Boot(options.switches);
   for (const Action& prepare : options.preparations) prepare(*this);
 }

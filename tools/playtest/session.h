@@ -46,6 +46,8 @@ class Session {
   std::function<void(const std::function<void()>& frame)> runFrame;
   // For whoever plays: drawing from it leaves the game's own numbers alone.
   RandomStream random;
+  // The bot's.
+  const Skill skill;
 
  private:
   std::unique_ptr<Display> display_;

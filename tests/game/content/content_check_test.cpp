@@ -20,12 +20,12 @@ TEST_F(ContentCheckTest, FindsMistakes) {
   const struct {
     const char *table, *from, *to, *problem;
   } kMistakes[] = {
-      {"MonsterBornConfig", "\t101*101*101\t", "\t101*101\t", "LevelConfig 1: TotalMonsterCount is"},
+      {"MonsterBornConfig", "\t101*101*101\t33", "\t101*101\t33", "LevelConfig 1: TotalMonsterCount is"},
       {"MonsterConfig", "Hog\t12\t2\t0\t3\t2\t1\t0", "Hog\t12\t2\t0\t3\t2\t1\t1",
        "LevelConfig 13: TotalMonsterCount is"},
       {"MonsterBornConfig", "\t22*23*24\t", "\t22*23*99\t", "names spawn point 99"},
-      {"MonsterWaveConfig", "11\t11\t101\t0\t99", "11\t11\t101\t0\t0", "nothing brings on wave 12"},
-      {"MonsterWaveConfig", "11\t11\t101", "11\t11\t199", "BornIDs names 199"},
+      {"MonsterWaveConfig", "11\t11\t132\t0\t99", "11\t11\t132\t0\t0", "nothing brings on wave 12"},
+      {"MonsterWaveConfig", "11\t11\t132", "11\t11\t199", "BornIDs names 199"},
       {"MonsterConfig", "SummonMonsterId=6", "SummonMonsterId=1", "whose death does not count"},
       {"MonsterConfig", "WalkMin=2,", "", "AIParams lacks WalkMin"},
       {"GunLevelConfig", "1012\t101\t2", "1012\t101\t3", "GunConfig 101: needs one row for level 2"},

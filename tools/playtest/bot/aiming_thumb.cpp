@@ -41,7 +41,7 @@ void AimingThumb::TurnToward(const Vec3& point) {
   }
   const DynamicConfig& tuning = *DynamicConfig::instance();
   const Vec3 turn =
-      MoveToward({}, Vec3(OffsetTo(point) * kEagerness, 0), kDegreesPerSecond * Session::kFrameSeconds);
+      MoveToward({}, Vec3(OffsetTo(point) * kEagerness, 0), degrees_per_second_ * Session::kFrameSeconds);
   *position_ += Vec2(turn) / Vec2(tuning.aimMoveRateX, tuning.aimMoveRateY);
   Input::Get().FingerMove(kThumb, *position_);
   if (!kThumbReach.Contains(*position_)) Lift();

@@ -12,7 +12,7 @@ using namespace tolvane;
 // The finger on the touch pad. Each call queues at most one frame's worth of touches.
 class AimingThumb {
  public:
-  static constexpr float kDegreesPerSecond = 120;
+  explicit AimingThumb(float degreesPerSecond) : degrees_per_second_(degreesPerSecond) {}
 
   // Holds the trigger and drags the crosshair toward a point of the world.
   void TurnToward(const Vec3& point);
@@ -22,6 +22,7 @@ class AimingThumb {
   static Vec2 OffsetTo(const Vec3& point);
 
  private:
+  float degrees_per_second_;
   std::optional<Vec2> position_;
 };
 

@@ -71,7 +71,7 @@ void Bot::StartBattle() {
   while (!IsUp() || IsDecided()) {
     GiveUpAfter(start, Session::kLongestWait, "start a battle");
     if (!ClearTheWay(session_) && !LeaveResult(session_) && IsAtHome()) session_.Tap(kScreenArea.Centre());
-    session_.Wait(Fighter::kReactionSeconds);
+    session_.Wait(session_.skill.reactionSeconds);
   }
 }
 

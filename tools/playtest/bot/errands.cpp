@@ -10,7 +10,6 @@
 #include "game/daily/idle_gold/earnings.h"
 #include "game/daily/tasks/task_manager.h"
 #include "game/screens/widgets/scroll_page_tool.h"
-#include "tools/playtest/bot/fighter.h"
 #include "tools/playtest/bot/purchases.h"
 #include "tools/playtest/session.h"
 #include "tools/playtest/sight.h"
@@ -26,12 +25,12 @@ constexpr int kSwipeFrames = 6;
 constexpr std::string_view kRewardClose = "GetPanel/Panel/bg/Close";
 
 void Press(Session& session, std::string_view path) {
-  for (float waited = 0; waited < kPatienceSeconds; waited += Fighter::kReactionSeconds) {
+  for (float waited = 0; waited < kPatienceSeconds; waited += session.skill.reactionSeconds) {
     if (const auto point = FindTouchPoint(path)) {
       session.Tap(*point);
       return session.Wait(kSettleSeconds);
     }
-    session.Wait(Fighter::kReactionSeconds);
+    session.Wait(session.skill.reactionSeconds);
   }
   throw Failure(fmt::format("the bot cannot reach {}", path));
 }

@@ -6,6 +6,7 @@
 #include "game/core/archive/archive.h"
 #include "game/core/config/config_manager.h"
 #include "game/core/flow/game.h"
+#include "game/core/flow/level.h"
 #include "game/player/guns/gun_base.h"
 #include "game/player/guns/gun_system.h"
 #include "game/player/role.h"
@@ -16,7 +17,6 @@
 namespace playtest {
 namespace {
 
-constexpr int kWeakSpotPercent = 65;
 constexpr float kTremorDegrees = 0.9f;  // about a head's radius at 25 m
 constexpr float kTremorSeconds = 0.35f;
 // How much more urgent another target must be to draw the fire off the present one.
@@ -46,13 +46,18 @@ float DamageAt(const GunBase& gun, float distance) {
 
 }  // namespace
 
+Fighter::Fighter(Session& session)
+    : session_(session), skill_(session.skill), thumb_(session.skill.degreesPerSecond) {}
+
 void Fighter::Act() {
   if (!Player().activeGun()) throw Failure("the player has no gun");
+  // In the battle's own time, which a guide stops until it is answered.
+  if (Game::instance().cur_level().battleTime < skill_.handsOffSeconds) return session_.Step();
   // A press made on the last grenade does not fire the gun that follows it.
   if (std::exchange(had_grenade_, !Player().isActiveGun()) && Player().isActiveGun()) thumb_.Lift();
   const std::vector<Target> targets = FindTargets();
   const Target* target = ChooseTarget(targets);
-  if (target && Time::RealNow() - noticed_at_ >= kReactionSeconds) {
+  if (target && Time::RealNow() - noticed_at_ >= skill_.reactionSeconds) {
     if (!Player().isActiveGun()) {
       Throw(*target);
     } else if (UseSecondary(*target) || ChangeWeapon(*target)) {
@@ -73,7 +78,7 @@ const Target* Fighter::ChooseTarget(const std::vector<Target>& targets) {
   if (best.node != target_) {
     target_ = best.node;
     noticed_at_ = Time::RealNow();
-    goes_for_weak_spot_ = session_.random.Range(0, 100) < kWeakSpotPercent;
+    goes_for_weak_spot_ = session_.random.Range(0, 100) < skill_.weakSpotPercent;
   }
   return &best;
 }
@@ -92,7 +97,8 @@ void Fighter::Throw(const Target& target) {
   // A press that begins now would not fire the gun that follows the last grenade.
   if (Player().isThrowing()) return thumb_.Lift();
   if (!thumb_.IsDown()) {
-    if (CountMonstersNear(target.body, kGrenadeRadius) < kCrowdWorthAThrow && PutGrenadeAway()) return;
+    const bool isWasted = CountMonstersNear(target.body, kGrenadeRadius) < kCrowdWorthAThrow;
+    if (skill_.picksItsWeapons && isWasted && PutGrenadeAway()) return;
     pin_pulled_at_ = Time::RealNow();
   }
   const bool isSteady = glm::length(AimingThumb::OffsetTo(target.body)) <= kSteadyDegrees;
@@ -108,6 +114,7 @@ bool Fighter::PutGrenadeAway() {
 }
 
 bool Fighter::UseSecondary(const Target& target) {
+  if (!skill_.picksItsWeapons) return false;
   const Archive& record = Archive::Instance();
   const float health = static_cast<float>(Player().hp()) / static_cast<float>(Player().hpMax());
   const bool isWanted =
@@ -118,7 +125,7 @@ bool Fighter::UseSecondary(const Target& target) {
 }
 
 bool Fighter::ChangeWeapon(const Target& target) {
-  if (!Player().activeGun()) return false;
+  if (!skill_.picksItsWeapons || !Player().activeGun()) return false;
   const GunBase& inHand = *Player().activeGun();
   if (inHand.isGatlin() || !target.isMonster) return false;
   GunSystem& guns = GunSystem::instance();

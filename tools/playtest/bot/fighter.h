@@ -1,18 +1,18 @@
 #pragma once
 
 #include "tools/playtest/bot/aiming_thumb.h"
+#include "tools/playtest/bot/skill.h"
 #include "tools/playtest/bot/targets.h"
 
 namespace playtest {
 
 class Session;
 
-// Plays a battle as a fair player would: slow to react, limited in turning, and unsteady of hand.
+// Plays a battle as a person would: slow to react, limited in turning, and unsteady of hand, each as much
+// as the session's skill says.
 class Fighter {
  public:
-  static constexpr float kReactionSeconds = 0.3f;
-
-  explicit Fighter(Session& session) : session_(session) {}
+  explicit Fighter(Session& session);
 
   // Acts and steps the game by one frame, or by two when it taps a button.
   void Act();
@@ -28,6 +28,7 @@ class Fighter {
   bool TapIfReachable(std::string_view path);
 
   Session& session_;
+  const Skill& skill_;
   AimingThumb thumb_;
   NodeRef target_;
   float noticed_at_ = 0;

@@ -2,7 +2,6 @@
 
 #include <span>
 
-#include "tools/playtest/bot/fighter.h"
 #include "tools/playtest/session.h"
 #include "tools/playtest/sight.h"
 
@@ -32,7 +31,7 @@ constexpr Vec2 kBesideEverything{20, 20};
 bool TapFirstOf(Session& session, std::span<const std::string_view> paths) {
   for (std::string_view path : paths) {
     if (!FindTouchPoint(path)) continue;
-    session.Wait(Fighter::kReactionSeconds);
+    session.Wait(session.skill.reactionSeconds);
     if (const auto point = FindTouchPoint(path)) session.Tap(*point);
     return true;
   }

@@ -93,7 +93,7 @@ Action ShootUntil(Arguments& arguments) {
   const Sights sights = ReadSights(arguments);
   arguments.Choice("until");
   return [sights, isDone = Conditions::Read(arguments)](Session& session) {
-    AimingThumb thumb;
+    AimingThumb thumb(session.skill.degreesPerSecond);
     session.Until([&](Session&) {
       const Verdict verdict = isDone(session);
       const std::optional<Vec3> point = verdict.holds ? std::nullopt : sights();
