@@ -175,6 +175,11 @@ TEST_F(TableTest, DecryptsWholeTablesAndRejectsDamagedOnes) {
     EXPECT_TRUE(TakeError("parse " + table + " failed!"));
     EXPECT_TRUE(IDs().empty());
   }
+
+  // A mistake is placed in the text that a person edits.
+  Load(rows, EncryptUtil::Encrypt("# c\nID\nint\n1\n1x\n", kBuildSettings.tableKey, kBuildSettings.tableIv));
+  EXPECT_EQ(IDs(), std::vector{1});
+  EXPECT_TRUE(TakeError("Config/" + table + ".txt:5: convert filed ID from value 1x failed!"));
 }
 
 TEST_F(TableTest, TheBuildsEncryptedCopiesMatchTheShippedTables) {
