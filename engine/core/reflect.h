@@ -37,9 +37,6 @@ struct FieldRule {
   // Required, and between the two, both included.
   static constexpr FieldRule Within(double least, double most) { return {false, least, most}; }
 
-  constexpr bool IsBounded() const {
-    return least > -std::numeric_limits<double>::infinity() || most < std::numeric_limits<double>::infinity();
-  }
   constexpr bool Admits(double value) const { return value >= least && value <= most; }
 };
 
