@@ -11,7 +11,7 @@
 namespace vantrobe {
 
 // Base of the row types. A row lists its columns, other than ID, with FIELDS; its initialisers are the
-// values of empty cells:
+// values of empty cells, and of the columns that a table may leave out, which FIELDS marks OPTIONAL_FIELD:
 //
 //   struct LevelConfig : Config {
 //     std::string SceneName;

@@ -25,6 +25,17 @@ fs::path EncryptedCopy(std::string_view folder, std::string_view table) {
   return TableFile(fs::path(ShippedContentFolder()).parent_path() / "encrypted" / folder, table);
 }
 
+// Each problem names the file that a person edits, "Config/GunConfig.txt:10", also when an encrypted copy
+// was read. The one at which the table failed is announced as such.
+void LogProblems(std::string_view table, const fs::path& file, const TableReport& report) {
+  for (size_t index = 0; index < report.problems.size(); ++index) {
+    const TableProblem& problem = report.problems[index];
+    const std::string located =
+        FormatText("{0}:{1}: {2}", file.generic_string(), problem.line, problem.message);
+    Log::Error(report.failed == index ? FormatText("parse {0} failed! \n{1}", table, located) : located);
+  }
+}
+
 }  // namespace
 
 void ConfigLoader::SetLoadFromAsset(std::string_view folder) {
@@ -44,14 +55,19 @@ void ConfigLoader::SetEncrypt(bool isEncrypt, std::string_view key, std::string_
 }
 
 void ConfigLoader::LoadConfig(IConfigParser& parser, std::string_view table) {
+  const fs::path file = TableFile(IS_CONFIG_USE_FILE ? CONFIG_PATH : CONFIG_AB_NAME, table);
   try {
-    if (IS_CONFIG_USE_FILE) return parser.Load(TableFile(CONFIG_PATH, table));
-    parser.Clear();
-    const std::string text = LoadTextAsset(table);
-    parser.LoadString(is_encrypt_ ? EncryptUtil::Decrypt(text, key_, iv_) : text);
+    if (IS_CONFIG_USE_FILE) {
+      parser.Load(file.string());
+    } else {
+      parser.Clear();
+      const std::string text = LoadTextAsset(table);
+      parser.LoadString(is_encrypt_ ? EncryptUtil::Decrypt(text, key_, iv_) : text);
+    }
   } catch (const std::exception& failure) {
     Log::Error(FormatText("parse {0} failed! \n{1}", table, FailureText(failure)));
   }
+  LogProblems(table, file, parser.TakeReport());
 }
 
 std::string ConfigLoader::LoadTextAsset(std::string_view table) {

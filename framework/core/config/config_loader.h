@@ -21,7 +21,8 @@ class ConfigLoader {
   // With decryption on, the assets are the encrypted copies that the build makes. Key and vector are Base64.
   static void SetEncrypt(bool isEncrypt, std::string_view key, std::string_view iv);
 
-  // Never throws: a failure is logged, and the parser keeps what it had read before the bad line.
+  // Never throws: each mistake is logged with the table's file and line, and the parser keeps what it had
+  // read before the first bad line.
   static void LoadConfig(IConfigParser& parser, std::string_view table);
 
  private:

@@ -13,7 +13,7 @@ namespace vantrobe {
 template <class T>
 class ConfigParser : public RowTableReader {
  public:
-  ConfigParser() : RowTableReader(typeid(T)) {}
+  explicit ConfigParser(EmptyTable empty = EmptyTable::kAllowed) : RowTableReader(typeid(T), empty) {}
 
   // Logs an error and gives none for an unknown id.
   const T* GetData(int id) const {
@@ -37,12 +37,10 @@ class ConfigParser : public RowTableReader {
     m_Datas.clear();
   }
 
-  void ParseData(int line, std::string_view text) override {
+  void ParseData(int /*line*/, std::string_view text) override {
     T row;
-    std::vector<TableField> fields{{"ID", row.ID}};
-    TableField::Collect(row, fields);
-    FillRow(fields, line, text);
-    if (Find(row.ID)) ThrowDuplicateID(row.ID, line, text);
+    FillRow(FieldsOf(row), text);
+    if (!Admit(row.ID, text)) return;
 
     T& stored = m_Datas.emplace_back(std::move(row));
     by_id_[stored.ID] = &stored;
@@ -50,11 +48,21 @@ class ConfigParser : public RowTableReader {
   }
 
  protected:
+  std::vector<TableField> RowFields() override {
+    static T prototype;
+    return FieldsOf(prototype);
+  }
   virtual void OnAddData(int /*id*/, T& /*row*/) {}
 
   std::deque<T> m_Datas;
 
  private:
+  static std::vector<TableField> FieldsOf(T& row) {
+    std::vector<TableField> fields{{"ID", row.ID}};
+    TableField::Collect(row, fields);
+    return fields;
+  }
+
   std::unordered_map<int, const T*> by_id_;
 };
 

@@ -1,15 +1,42 @@
 #include "framework/core/config/file_line_reader.h"
 
+#include <utility>
+
 #include "framework/core/text/read_text.h"
+#include "framework/core/text/type_name.h"
 
 namespace vantrobe {
 
 void FileLineReader::Load(const std::string& path) { LoadString(ReadWholeFile(path)); }
 
 void FileLineReader::LoadString(std::string_view text) {
+  report_ = {};
+  file_line_ = 0;
   if (!read_strategy_) return;
-  for (std::string_view line : SplitLines(text)) read_strategy_->ReadLine(line);
-  read_strategy_->OnReadComplete();
+  try {
+    for (std::string_view line : SplitLines(text)) {
+      ++file_line_;
+      read_strategy_->ReadLine(line);
+    }
+    read_strategy_->OnReadComplete();
+  } catch (const std::exception& failure) {
+    AddProblem(failure);
+    MarkFailed();
+  }
+}
+
+void FileLineReader::MarkFailed() {
+  if (!report_.failed && !report_.problems.empty()) report_.failed = report_.problems.size() - 1;
+}
+
+TableReport FileLineReader::TakeReport() { return std::exchange(report_, {}); }
+
+void FileLineReader::AddProblem(std::string message, int line) {
+  report_.problems.push_back({line > 0 ? line : file_line_, std::move(message)});
+}
+
+void FileLineReader::AddProblem(const std::exception& failure, int line) {
+  AddProblem(dynamic_cast<const TableError*>(&failure) ? failure.what() : FailureText(failure), line);
 }
 
 }  // namespace vantrobe

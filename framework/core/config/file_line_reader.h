@@ -1,9 +1,31 @@
 #pragma once
 
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vantrobe {
+
+// A mistake in a table. `line` counts the lines of the file from 1, comments among them.
+struct TableProblem {
+  int line = 0;
+  std::string message;
+};
+
+// What one load of a table found wrong. A table that failed lost what came after the problem `failed`
+// names; the other problems cost only themselves.
+struct TableReport {
+  std::vector<TableProblem> problems;
+  std::optional<size_t> failed;
+};
+
+// A mistake that a parser itself describes; its message needs no type name in front.
+class TableError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 // What ConfigLoader needs of a parser. Texts are UTF-8.
 class IConfigParser {
@@ -12,6 +34,8 @@ class IConfigParser {
   virtual void Clear() = 0;
   virtual void Load(const std::string& path) = 0;
   virtual void LoadString(std::string_view text) = 0;
+  // The mistakes of the last load; taking them empties the report.
+  virtual TableReport TakeReport() { return {}; }
 };
 
 class ILineReadStrategy {
@@ -22,7 +46,7 @@ class ILineReadStrategy {
 };
 
 // Feeds a text to a strategy line by line, without its byte-order mark and line ends (LF, CR or CRLF).
-// A line that throws ends the feeding, and OnReadComplete is then not called.
+// A line that throws ends the feeding with a failed report, and OnReadComplete is then not called.
 class FileLineReader : public IConfigParser {
  public:
   FileLineReader(const FileLineReader&) = delete;
@@ -30,11 +54,24 @@ class FileLineReader : public IConfigParser {
 
   void Load(const std::string& path) override;
   void LoadString(std::string_view text) override;
+  TableReport TakeReport() override;
 
  protected:
   explicit FileLineReader(ILineReadStrategy* strategy) : read_strategy_(strategy) {}
 
+  // The line being read, or after the text the last one.
+  int FileLine() const { return file_line_; }
+  // A mistake at the line being read, or at `line`.
+  void AddProblem(std::string message, int line = 0);
+  void AddProblem(const std::exception& failure, int line = 0);
+  // The table fails at the last problem added, unless it failed before.
+  void MarkFailed();
+
   ILineReadStrategy* read_strategy_;
+
+ private:
+  int file_line_ = 0;
+  TableReport report_;
 };
 
 }  // namespace vantrobe

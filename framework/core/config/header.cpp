@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/strings.h"
+#include "framework/core/config/file_line_reader.h"
 
 namespace vantrobe {
 
@@ -17,12 +18,12 @@ const SpecialFun* Header::GetParseFunc() const { return SpecialMap.Find("ParseFu
 void Header::ParseSpecialMap(std::string_view text) {
   SpecialMap = {};
   const auto parts = engine::Split(text, '&');
+  Kind = parts.front();
   for (size_t i = 1; i < parts.size(); ++i) {
     const auto pieces = engine::Split(parts[i], '=');
     const std::string_view key = pieces.front();
     if (pieces.size() < 2 || key.empty()) continue;
-    if (SpecialMap.contains(key))
-      throw std::runtime_error("ParseSpecialMap duplicate value: " + std::string(key));
+    if (SpecialMap.contains(key)) throw TableError("ParseSpecialMap duplicate value: " + std::string(key));
     SpecialMap[key].Parse(pieces[1]);
   }
   IsHaveParseFunc = GetParseFunc() != nullptr;

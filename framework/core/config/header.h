@@ -19,6 +19,7 @@ struct SpecialFun {
 // One column of a row table.
 struct Header {
   std::string Name;
+  std::string Kind;  // the free text before the first "&" of the kinds line: "int", "ints", ...
   OrderedMap<SpecialFun> SpecialMap;
   bool IsHaveParseFunc = false;
 

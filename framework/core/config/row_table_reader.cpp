@@ -1,5 +1,6 @@
 #include "framework/core/config/row_table_reader.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/handle.h"
@@ -12,6 +13,7 @@ namespace vantrobe {
 namespace {
 
 constexpr int kNamesLine = 0;
+constexpr int kKindsLine = 1;
 constexpr int kFirstDataLine = 2;
 
 using CellReader = void (*)(const TableField&, std::string_view, const Config::Parameters&);
@@ -37,7 +39,7 @@ CellReader FindParseFunction(std::string_view name) {
 
 template <class... Args>
 [[noreturn]] void Fail(std::string_view pattern, const Args&... args) {
-  throw std::runtime_error(FormatText(pattern, args...));
+  throw TableError(FormatText(pattern, args...));
 }
 
 }  // namespace
@@ -50,16 +52,38 @@ std::string RowTableReader::ParseTableName(std::string_view path) {
 void RowTableReader::Clear() {
   m_Head.clear();
   line_ = -1;
+  column_fields_.clear();
+  id_lines_.clear();
+  names_line_ = kinds_line_ = 0;
+  has_failed_ = false;
 }
 
 void RowTableReader::ReadLine(std::string_view text) {
   if (parse_strategy_->IsComment(text)) return;
   ++line_;
-  if (parse_strategy_->IsHeader(line_, text)) {
-    parse_strategy_->ParseHeader(line_, text);
-  } else {
-    parse_strategy_->ParseData(line_, text);
+  try {
+    if (parse_strategy_->IsHeader(line_, text)) {
+      parse_strategy_->ParseHeader(line_, text);
+    } else {
+      parse_strategy_->ParseData(line_, text);
+    }
+  } catch (const std::exception& failure) {
+    Refuse(failure);
   }
+  if (line_ == kKindsLine) CheckColumns();
+}
+
+void RowTableReader::OnReadComplete() {
+  const int end = FileLine() + 1;
+  if (line_ < kNamesLine) {
+    Refuse(TableError("the table has no names line"), end);
+  } else if (line_ < kKindsLine) {
+    Refuse(TableError("the table has no kinds line"), end);
+    CheckColumns();
+  }
+  if (empty_ == EmptyTable::kRefused && line_ == kKindsLine)
+    Refuse(TableError("the table has no rows, and the game needs them"), end);
+  if (!has_failed_) parse_strategy_->OnParseComplete();
 }
 
 bool RowTableReader::IsHeader(int line, std::string_view) { return line < kFirstDataLine; }
@@ -67,53 +91,87 @@ bool RowTableReader::IsHeader(int line, std::string_view) { return line < kFirst
 void RowTableReader::ParseHeader(int line, std::string_view text) {
   const auto cells = engine::Split(text, spliter_);
   if (line == kNamesLine) {
+    names_line_ = FileLine();
     for (std::string_view name : cells) m_Head.emplace_back().Name = name;
     return;
   }
+  kinds_line_ = FileLine();
   for (size_t column = 0; column < cells.size(); ++column) {
     if (column >= m_Head.size())
-      Fail("the options line has {0} cells for {1} columns", cells.size(), m_Head.size());
+      Fail("the kinds line has {0} cells for {1} columns", cells.size(), m_Head.size());
     m_Head[column].ParseSpecialMap(cells[column]);
   }
 }
 
-void RowTableReader::FillRow(const std::vector<TableField>& fields, int line, std::string_view text) const {
+void RowTableReader::Refuse(const std::exception& failure, int line) {
+  AddProblem(failure, line);
+  MarkFailed();
+  has_failed_ = true;
+}
+
+// Each column names a field of its own and has a kind that suits it, and no required field lacks a column.
+void RowTableReader::CheckColumns() {
+  const std::vector<TableField> fields = RowFields();
+  std::vector<std::string> kind_mistakes;
+  column_fields_.assign(m_Head.size(), kNoField);
+  for (size_t column = 0; column < m_Head.size(); ++column) {
+    const Header& header = m_Head[column];
+    const TableField* field = TableField::Find(fields, header.Name);
+    if (!field) {
+      Refuse(TableError("config struct which not find property " + header.Name), names_line_);
+    } else if (const size_t index = field - fields.data(); std::ranges::count(column_fields_, index) > 0) {
+      Refuse(TableError(FormatText("the column {0} is given twice", header.Name)), names_line_);
+    } else {
+      column_fields_[column] = index;
+      if (!field->SuitsKind(header.Kind)) {
+        kind_mistakes.push_back(FormatText("the kind of {0} is \"{1}\", but must be {2}", header.Name,
+                                           header.Kind, field->KindWords()));
+      }
+    }
+  }
+  for (size_t index = 0; index < fields.size(); ++index) {
+    if (!fields[index].IsOptional() && std::ranges::count(column_fields_, index) == 0)
+      Refuse(TableError(FormatText("the column {0} is missing", fields[index].name())), names_line_);
+  }
+  for (const std::string& mistake : kind_mistakes) Refuse(TableError(mistake), kinds_line_);
+}
+
+void RowTableReader::FillRow(const std::vector<TableField>& fields, std::string_view text) const {
   const auto cells = engine::Split(text, spliter_);
   for (size_t column = 0; column < m_Head.size(); ++column) {
     if (column >= cells.size()) {
-      Fail("row:{0} has {1} cells for {2} columns: {3}", line, cells.size(), m_Head.size(), text);
+      Fail("the line has {0} cells for {1} columns: {2}", cells.size(), m_Head.size(), text);
     }
-    ParseDataImpl(fields, line, column, cells[column]);
+    if (column < column_fields_.size() && column_fields_[column] != kNoField)
+      ParseDataImpl(fields[column_fields_[column]], column, cells[column]);
   }
 }
 
-void RowTableReader::ParseDataImpl(const std::vector<TableField>& fields, int line, size_t column,
-                                   std::string_view cell) const {
-  const Header& header = m_Head[column];
-  const TableField* field = TableField::Find(fields, header.Name);
-  if (!field) Fail("config struct which not find property {0}", header.Name);
+bool RowTableReader::Admit(int id, std::string_view text) {
+  const auto [first, added] = id_lines_.try_emplace(id, FileLine());
+  if (!added) Fail("duplicate ID {0}! text: {1} (the first is at line {2})", id, text, first->second);
+  return !has_failed_;
+}
 
+void RowTableReader::ParseDataImpl(const TableField& field, size_t column, std::string_view cell) const {
+  const Header& header = m_Head[column];
   if (const SpecialFun* function = header.GetParseFunc()) {
     const CellReader read = FindParseFunction(function->name);
     if (!read) Fail("struct {0} not find parser {1}", ShortTypeName(row_type_), function->name);
     try {
-      read(*field, cell, function->parms);
+      read(field, cell, function->parms);
     } catch (const std::exception& failure) {
-      Fail("invoke {0} failed! row:{1} col: {2} value: {3} \n{4}", function->name, line, column, cell,
+      Fail("invoke {0} failed! col: {1} ({2}) value: {3} \n{4}", function->name, column, header.Name, cell,
            FailureText(failure));
     }
   } else if (!cell.empty()) {
     try {
-      field->Convert(cell);
+      field.Convert(cell);
     } catch (const std::exception& failure) {
-      Fail("convert filed {0} from value {1} failed! row:{2} col: {3} \n{4}", header.Name, cell, line, column,
+      Fail("convert filed {0} from value {1} failed! col: {2} \n{3}", header.Name, cell, column,
            FailureText(failure));
     }
   }
-}
-
-void RowTableReader::ThrowDuplicateID(int id, int line, std::string_view text) {
-  Fail("duplicate ID {0}! row:{1} text: {2}", id, line, text);
 }
 
 void RowTableReader::LogMissingRow(int id) const {

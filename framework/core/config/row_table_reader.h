@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "framework/core/config/file_line_reader.h"
@@ -22,7 +23,14 @@ class IConfigParseStrategy {
   virtual void OnParseComplete() = 0;
 };
 
+// Whether a table without rows is refused, for the tables that the game cannot do without.
+enum class EmptyTable { kAllowed, kRefused };
+
 // The part of ConfigParser that does not depend on the row type: the grammar of a row table.
+//
+// Every field of the row type is a required column unless it is an OPTIONAL_FIELD, and the kind that the
+// second line gives a column must suit its field. A mistake fails the table: the rows above it stay, and
+// the lines below it are still read for further mistakes, but not stored.
 class RowTableReader : public ILineReadStrategy, public IConfigParseStrategy, public FileLineReader {
  public:
   // "Config/GunConfig.txt" gives "GunConfig".
@@ -35,18 +43,24 @@ class RowTableReader : public ILineReadStrategy, public IConfigParseStrategy, pu
 
   void Clear() override;
   void ReadLine(std::string_view text) override;
-  void OnReadComplete() override { parse_strategy_->OnParseComplete(); }
+  void OnReadComplete() override;
   bool IsComment(std::string_view text) override { return text.starts_with('#'); }
   bool IsHeader(int line, std::string_view text) override;
   void ParseHeader(int line, std::string_view text) override;
   void OnParseComplete() override {}
 
  protected:
-  explicit RowTableReader(const std::type_info& row_type) : FileLineReader(this), row_type_(row_type) {}
+  RowTableReader(const std::type_info& row_type, EmptyTable empty)
+      : FileLineReader(this), row_type_(row_type), empty_(empty) {}
+
+  // The fields of a row, ID first; those of each new row come in the same order.
+  virtual std::vector<TableField> RowFields() = 0;
 
   // Stores the cells of a data line in the fields of a new row. Throws at the first bad cell.
-  void FillRow(const std::vector<TableField>& fields, int line, std::string_view text) const;
-  [[noreturn]] static void ThrowDuplicateID(int id, int line, std::string_view text);
+  void FillRow(const std::vector<TableField>& fields, std::string_view text) const;
+  // Throws for an ID that an earlier line has. Returns whether the row is to be stored: none is after a
+  // mistake.
+  bool Admit(int id, std::string_view text);
   void LogMissingRow(int id) const;
 
   std::vector<Header> m_Head;
@@ -55,10 +69,18 @@ class RowTableReader : public ILineReadStrategy, public IConfigParseStrategy, pu
   char spliter_ = '\t';
 
  private:
-  void ParseDataImpl(const std::vector<TableField>& fields, int line, size_t column,
-                     std::string_view cell) const;
+  static constexpr size_t kNoField = static_cast<size_t>(-1);
+
+  void Refuse(const std::exception& failure, int line = 0);
+  void CheckColumns();
+  void ParseDataImpl(const TableField& field, size_t column, std::string_view cell) const;
 
   const std::type_info& row_type_;
+  EmptyTable empty_;
+  std::vector<size_t> column_fields_;      // the index in RowFields of each column's field
+  std::unordered_map<int, int> id_lines_;  // the file line of each ID read
+  int names_line_ = 0, kinds_line_ = 0;    // in the file
+  bool has_failed_ = false;
 };
 
 }  // namespace vantrobe

@@ -4,10 +4,38 @@
 #include <stdexcept>
 
 #include "engine/core/handle.h"
+#include "framework/core/config/ab_asset.h"
 #include "framework/core/text/format_text.h"
 #include "framework/core/text/read_text.h"
+#include "framework/core/util/ordered_map.h"
 
 namespace vantrobe {
+namespace {
+
+struct Kind {
+  std::string_view word;
+  const std::type_info& type;
+};
+
+// The words that tables write in their kinds line and in GlobalConfig's kind column.
+const Kind kKinds[] = {
+    {"int", typeid(int)},
+    {"int", typeid(int64_t)},
+    {"float", typeid(float)},
+    {"float", typeid(double)},
+    {"bool", typeid(bool)},
+    {"text", typeid(std::string)},
+    {"string", typeid(std::string)},
+    {"ints", typeid(std::vector<int>)},
+    {"list", typeid(std::vector<int>)},
+    {"floats", typeid(std::vector<float>)},
+    {"texts", typeid(std::vector<std::string>)},
+    {"strings", typeid(std::vector<std::string>)},
+    {"map", typeid(ParamMap)},
+    {"asset", typeid(ABAsset)},
+};
+
+}  // namespace
 
 const TableField* TableField::Find(const std::vector<TableField>& fields, std::string_view name) {
   for (const TableField& field : fields) {
@@ -16,19 +44,42 @@ const TableField* TableField::Find(const std::vector<TableField>& fields, std::s
   return nullptr;
 }
 
+bool TableField::SuitsKind(std::string_view word) const {
+  if (word.empty()) return true;
+  for (const Kind& kind : kKinds) {
+    if (kind.word == word && kind.type == *type_) return true;
+  }
+  return false;
+}
+
+std::string TableField::KindWords() const {
+  std::string words;
+  for (const Kind& kind : kKinds) {
+    if (kind.type == *type_) words.append(words.empty() ? "" : " or ").append(kind.word);
+  }
+  return words;
+}
+
+template <class Number>
+void TableField::StoreNumber(Number number) const {
+  if (!rule_.Admits(static_cast<double>(number))) {
+    throw std::out_of_range(FormatText("{0} must lie between {1} and {2}", name_, rule_.least, rule_.most));
+  }
+  // Copied as bytes, because an int field may be an enum.
+  std::memcpy(address_, &number, sizeof number);
+}
+
 void TableField::Convert(std::string_view cell) const {
   if (*type_ == typeid(int)) {
-    // Copied as bytes, because the field may be an enum.
-    const int number = RequireInt(cell);
-    std::memcpy(address_, &number, sizeof number);
+    StoreNumber(RequireInt(cell));
   } else if (*type_ == typeid(bool)) {
     Store(cell != "0");
   } else if (*type_ == typeid(int64_t)) {
-    Store(RequireInt64(cell));
+    StoreNumber(RequireInt64(cell));
   } else if (*type_ == typeid(float)) {
-    Store(RequireFloat(cell));
+    StoreNumber(RequireFloat(cell));
   } else if (*type_ == typeid(double)) {
-    Store(RequireDouble(cell));
+    StoreNumber(RequireDouble(cell));
   } else if (*type_ == typeid(std::string)) {
     Store(std::string(cell));
   } else {

@@ -13,11 +13,14 @@
 
 namespace vantrobe {
 
-// The part of VerticalConfigParser that does not depend on the filled type. A bad setting is logged and
-// loses only itself.
+// The part of VerticalConfigParser that does not depend on the filled type. A bad setting is reported and
+// loses only itself: a key that names no field, is given twice, has a kind that does not suit it or a value
+// that does not convert or lies outside its range. Every field that is not an OPTIONAL one must be given.
 class KeyValueReader : public ILineReadStrategy, public FileLineReader {
  public:
   void SetColumn(size_t key, size_t func, size_t dataStart);
+  // The column that says each key's kind ("int", "ints", "asset", ...); by default none is read.
+  void SetKindColumn(size_t kind) { kind_index_ = kind; }
 
   // Makes `function` known to the table. It takes one text for each data cell and returns the field's
   // value, or nothing if it is the "Parse" + key filler of a key that ends in "Struct" or "List":
@@ -27,9 +30,10 @@ class KeyValueReader : public ILineReadStrategy, public FileLineReader {
     functions_.Add(name, Adapt(std::function(std::move(function))));
   }
 
-  void Clear() override {}
+  // Forgets which keys were read; the values stay.
+  void Clear() override { key_lines_ = {}; }
   void ReadLine(std::string_view text) override;
-  void OnReadComplete() override {}
+  void OnReadComplete() override;
 
  protected:
   KeyValueReader(int ignorelines, char spliter)
@@ -56,16 +60,22 @@ class KeyValueReader : public ILineReadStrategy, public FileLineReader {
             }};
   }
 
+  static constexpr size_t kNoColumn = static_cast<size_t>(-1);
+
   static void Call(const Function& function, const Cells& data, const TableField* field);
-  void ConvertWithFunc(const std::string& key, const std::string& name, const Cells& data) const;
-  void FillWithParser(const std::string& key, const Cells& data, std::string_view line) const;
-  void ConvertNoramlFiled(const std::string& key, const Cells& data) const;
+  // Whether the line may set the key: it is its first, and the kind suits. Reports it when not.
+  bool Admit(const std::string& key, const Cells& cells);
+  void ConvertWithFunc(const std::string& key, const std::string& name, const Cells& data);
+  void FillWithParser(const std::string& key, const Cells& data, std::string_view line);
+  void ConvertNoramlFiled(const std::string& key, const Cells& data);
 
   OrderedMap<Function> functions_;
   char spliter_;
   size_t key_index_ = 0;
   size_t func_index_ = 2;
   size_t data_index_ = 3;
+  size_t kind_index_ = kNoColumn;
+  OrderedMap<int> key_lines_;  // the file line of each key read
   int ignore_lines_;
   int line_ = 0;
 };

@@ -15,36 +15,29 @@ namespace tolvane {
 namespace {
 
 void LoadGlobalConfig() {
-  // Columns 0 and 2 are a description and a type word, for the reader.
-  constexpr size_t kKeyColumn = 1, kFunctionColumn = 3, kValueColumn = 4;
+  // Column 0 is a description, for the reader.
+  constexpr size_t kKeyColumn = 1, kKindColumn = 2, kFunctionColumn = 3, kValueColumn = 4;
 
   GlobalConfig values;
   VerticalConfigParser<GlobalConfig> global_config(values, 0, '\t');
   global_config.SetColumn(kKeyColumn, kFunctionColumn, kValueColumn);
+  global_config.SetKindColumn(kKindColumn);
   global_config.AddFunction("ParseABAsset", GlobalConfig::ParseABAsset);
   global_config.AddFunction("ParseIntList", GlobalConfig::ParseIntList);
   ConfigLoader::LoadConfig(global_config, "GlobalConfig");
 }
 
-// Whole numbers are divided by it all over the game.
-void MendIdleGoldInterval() {
-  constexpr int kFallbackSeconds = 60;
-  if (GlobalConfig::HANG_GOLD_INTERVAL > 0) return;
-  Log::Error("GlobalConfig: HANG_GOLD_INTERVAL must be above 0");
-  GlobalConfig::HANG_GOLD_INTERVAL = kFallbackSeconds;
-}
-
 }  // namespace
 
-ConfigParser<UIConfig> ConfigManager::ui_config;
-ConfigParser<AudioConfig> ConfigManager::audio_config;
-ConfigParser<LevelConfig> ConfigManager::level_config;
-ConfigParser<MonsterWaveConfig> ConfigManager::monster_wave_config;
-ConfigParser<MonsterBornConfig> ConfigManager::monster_born_config;
-ConfigParser<MonsterConfig> ConfigManager::monster_config;
-ConfigParser<GunConfig> ConfigManager::gun_configs;
-ConfigParser<GunLevelConfig> ConfigManager::gun_level_configs;
-ConfigParser<HealthConfig> ConfigManager::health_config;
+ConfigParser<UIConfig> ConfigManager::ui_config(EmptyTable::kRefused);
+ConfigParser<AudioConfig> ConfigManager::audio_config(EmptyTable::kRefused);
+ConfigParser<LevelConfig> ConfigManager::level_config(EmptyTable::kRefused);
+ConfigParser<MonsterWaveConfig> ConfigManager::monster_wave_config(EmptyTable::kRefused);
+ConfigParser<MonsterBornConfig> ConfigManager::monster_born_config(EmptyTable::kRefused);
+ConfigParser<MonsterConfig> ConfigManager::monster_config(EmptyTable::kRefused);
+ConfigParser<GunConfig> ConfigManager::gun_configs(EmptyTable::kRefused);
+ConfigParser<GunLevelConfig> ConfigManager::gun_level_configs(EmptyTable::kRefused);
+ConfigParser<HealthConfig> ConfigManager::health_config(EmptyTable::kRefused);
 ConfigParser<SceneItemConfig> ConfigManager::scene_item_config;
 ConfigParser<TalentConfig> ConfigManager::talent_configs;
 ConfigParser<TalentLevelConfig> ConfigManager::talent_level_configs;
@@ -58,7 +51,6 @@ void ConfigManager::ParseConfig() {
   Init();
   StopWatch::global().Start();
   LoadGlobalConfig();
-  MendIdleGoldInterval();
   ConfigLoader::LoadConfig(ui_config, "UIConfig");
   ConfigLoader::LoadConfig(audio_config, "AudioConfig");
   ConfigLoader::LoadConfig(level_config, "LevelConfig");

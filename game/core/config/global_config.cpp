@@ -4,7 +4,7 @@
 
 namespace tolvane {
 
-#define TUNING_KEY(Type, name, ...) Type GlobalConfig::name{__VA_ARGS__};
+#define TUNING_KEY(Type, name, rule, ...) Type GlobalConfig::name{__VA_ARGS__};
 #include "game/core/config/global_config_keys.h"
 #undef TUNING_KEY
 

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/reflect.h"
 #include "framework/core/config/ab_asset.h"
 #include "game/base.h"
 
@@ -25,7 +26,8 @@ struct GlobalConfig {
 
   template <class Visitor>
   void VisitFields(Visitor&& visitor) {
-#define TUNING_KEY(Type, name, ...) visitor(#name, name);
+#define TUNING_KEY(Type, name, rule, ...) \
+  ::engine::VisitField(visitor, #name, name, ::engine::FieldRule::rule);
 #include "game/core/config/global_config_keys.h"
 #undef TUNING_KEY
   }

@@ -20,7 +20,7 @@ std::string WithLineBreaks(std::string text) {
 }  // namespace
 
 void Language::Load() {
-  ConfigParser<TextConfig> table;
+  ConfigParser<TextConfig> table(EmptyTable::kRefused);
   ConfigLoader::LoadConfig(table, config.TextFile);
   for (const TextConfig& row : table.GetDatas()) text_map_.emplace(row.KeyName, WithLineBreaks(row.Text));
 }

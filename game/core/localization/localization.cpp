@@ -10,7 +10,7 @@
 namespace tolvane {
 
 void Localization::LoadLanguages(std::string_view configFile) {
-  ConfigParser<LanguageConfig> table;
+  ConfigParser<LanguageConfig> table(EmptyTable::kRefused);
   ConfigLoader::LoadConfig(table, configFile);
   for (const LanguageConfig& row : table.GetDatas()) AddLanguage(std::make_shared<Language>(row));
 }

@@ -20,7 +20,9 @@ struct SampleRow : Config {
   std::vector<std::string> Tags;
   ParamMap Params;
   ABAsset Model;
-  FIELDS(Name, IsOn, Rate, Kind, Waves, Tags, Params, Model)
+  // Optional, so that each case below needs only the columns that it is about.
+  FIELDS(OPTIONAL_FIELD(Name), OPTIONAL_FIELD(IsOn), OPTIONAL_FIELD(Rate), OPTIONAL_FIELD(Kind),
+         OPTIONAL_FIELD(Waves), OPTIONAL_FIELD(Tags), OPTIONAL_FIELD(Params), OPTIONAL_FIELD(Model))
 };
 
 namespace {
@@ -54,8 +56,9 @@ class TableTest : public EngineTest {
 TEST_F(TableTest, ReadsEveryKindOfColumn) {
   Load(rows,
        "\xEF\xBB\xBF# about\r\nID|Name|IsOn|Rate|Kind|Waves|Tags|Params|Model\r# between\n"
-       "|||||x&ParseFunc=ParseIntList-;|x&ParseFunc=ParseStringList|x&y&ParseFunc=ParseMapVariables-;:|"
-       "x&ParseFunc=ParseABAsset\n"
+       "|||||ints&ParseFunc=ParseIntList-;|texts&ParseFunc=ParseStringList|map&y&ParseFunc=ParseMapVariables-"
+       ";:|"
+       "asset&ParseFunc=ParseABAsset\n"
        "9| Cave |0|2.5|4|3;1|a**b|z:1:9;bare;a:15%|Guns*Rifle|a remark\n"
        "2||false||||||*");
   ASSERT_EQ(IDs(), (std::vector{9, 2}));
@@ -78,33 +81,75 @@ TEST_F(TableTest, ReadsEveryKindOfColumn) {
 }
 
 TEST_F(TableTest, ABadLineEndsTheTableAndKeepsTheRowsAbove) {
+  // Each error names the line of the file, comments counted.
   const struct {
     const char* text;
     std::vector<int> kept;
-    const char* error;
+    std::vector<const char*> errors;
   } cases[] = {
-      {"ID|Rate\n|\n1|1\n# c\n2|1,5\n3|1", {1}, "convert filed Rate from value 1,5 failed! row:3 col: 1 \n"},
-      {"ID\n\n4\n99999999999", {4}, "convert filed ID from value 99999999999 failed!"},
-      {"ID|Rate\n|\n1|1\n\n3|1", {1}, "row:3 has 1 cells for 2 columns"},
-      {"ID\n\n7\n7\n8", {7}, "duplicate ID 7! row:3"},
-      {"ID|Waves\n|x&ParseFunc=ParseIntList\n1|1\n2|1*",
+      {"ID|Rate\n|\n1|1\n# c\n2|1,5\n3|1", {1}, {":5: convert filed Rate from value 1,5 failed! col: 1 \n"}},
+      {"ID\n\n4\n99999999999", {4}, {":4: convert filed ID from value 99999999999 failed!"}},
+      {"ID|Rate\n|\n1|1\n\n3|1", {1}, {":4: the line has 1 cells for 2 columns"}},
+      {"ID\n\n7\n7\n8", {7}, {":4: duplicate ID 7! text: 7 (the first is at line 3)"}},
+      {"ID|Waves\n|ints&ParseFunc=ParseIntList\n1|1\n2|1*",
        {1},
-       "invoke ParseIntList failed! row:3 col: 1 value: 1* \n"},
-      {"ID|Rate\n|x&ParseFunc=ParseIntList\n1|1", {}, "invoke ParseIntList failed! row:2"},
-      {"ID|Params\n|x&ParseFunc=ParseMapVariables\n1|a=1,a=2", {}, "invoke ParseMapVariables failed!"},
-      {"ID|Waves\n|ParseFunc=ParseIntList\n1|1", {}, "convert filed Waves from value 1 failed!"},
-      {"ID|Waves\n|x&ParseFunc=Guess\n1|1", {}, "struct SampleRow not find parser Guess"},
-      {"ID|rate\n|\n1|1", {}, "config struct which not find property rate"},
-      {"ID\nx&a=1&a=2\n1", {}, "ParseSpecialMap duplicate value: a"},
-      {"ID\nint|int\n1", {}, "the options line has 2 cells"},
+       {":4: invoke ParseIntList failed! col: 1 (Waves) value: 1* \n"}},
+      {"ID|Rate\n|&ParseFunc=ParseIntList\n1|1", {}, {":3: invoke ParseIntList failed!"}},
+      {"ID|Params\n|map&ParseFunc=ParseMapVariables\n1|a=1,a=2",
+       {},
+       {":3: invoke ParseMapVariables failed!"}},
+      {"ID|Waves\n|ParseFunc=ParseIntList\n1|1",
+       {},
+       {":2: the kind of Waves is \"ParseFunc=ParseIntList\", but must be ints or list",
+        ":3: convert filed Waves from value 1 failed!"}},
+      {"ID|Waves\n|ints&ParseFunc=Guess\n1|1", {}, {":3: struct SampleRow not find parser Guess"}},
+      {"ID|rate\n|\n1|1", {}, {":1: config struct which not find property rate"}},
+      {"ID\nint&a=1&a=2\n1", {}, {":2: ParseSpecialMap duplicate value: a"}},
+      {"ID\nint|int\n1", {}, {":2: the kinds line has 2 cells"}},
+      // A mistake in the header keeps every row out, but the lines below are still looked at.
+      {"# c\nID|Rate|Rate\nint|intt|float\n1|x|1\n1|1|1\n1|2|2",
+       {},
+       {":2: the column Rate is given twice", ":3: the kind of Rate is \"intt\", but must be float",
+        ":4: convert filed Rate from value x failed!", ":6: duplicate ID 1!"}},
   };
-  for (const auto& [text, kept, error] : cases) {
+  for (const auto& [text, kept, errors] : cases) {
     SCOPED_TRACE(text);
     Load(rows, text);
     EXPECT_EQ(IDs(), kept);
-    EXPECT_TRUE(WasLogged("parse " + table + " failed! \n"));
-    EXPECT_TRUE(TakeError(error));
+    EXPECT_TRUE(WasLogged("parse " + table + " failed! \nConfig/" + table + ".txt:"));
+    for (const char* error : errors) EXPECT_TRUE(TakeError(table + ".txt" + error)) << error;
   }
+}
+
+struct StrictRow : Config {
+  int Count = 0;
+  std::string Remark = "none";
+  FIELDS(Count, OPTIONAL_FIELD(Remark))
+};
+
+TEST_F(TableTest, RefusesATableThatLacksWhatTheGameNeeds) {
+  const struct {
+    const char* text;
+    const char* error;
+  } cases[] = {
+      {"# c\nID|Remark\nint|text\n1|a", ":2: the column Count is missing"},
+      {"ID|Count\nint|int\n# c\n", ":4: the table has no rows, and the game needs them"},
+      {"ID|Count", ":2: the table has no kinds line"},
+      {"# only a comment", ":2: the table has no names line"},
+  };
+  for (const auto& [text, error] : cases) {
+    SCOPED_TRACE(text);
+    ConfigParser<StrictRow> strict(EmptyTable::kRefused);
+    Load(strict, text);
+    EXPECT_TRUE(strict.GetDatas().empty());
+    EXPECT_TRUE(TakeError(table + ".txt" + error)) << error;
+  }
+
+  ConfigParser<StrictRow> strict;
+  Load(strict, "ID|Count\nint|int");
+  Load(strict, "\xEF\xBB\xBFID|Count\r\nint|int\r\n2|5");
+  ASSERT_EQ(strict.GetDatas().size(), 1u);
+  EXPECT_EQ(strict.GetData(2)->Remark, "none");
 }
 
 TEST_F(TableTest, AMissingTableLeavesTheParserEmpty) {
@@ -130,6 +175,11 @@ TEST_F(TableTest, DecryptsWholeTablesAndRejectsDamagedOnes) {
     EXPECT_TRUE(TakeError("parse " + table + " failed!"));
     EXPECT_TRUE(IDs().empty());
   }
+
+  // A mistake is placed in the text that a person edits.
+  Load(rows, EncryptUtil::Encrypt("# c\nID\nint\n1\n1x\n", kBuildSettings.tableKey, kBuildSettings.tableIv));
+  EXPECT_EQ(IDs(), std::vector{1});
+  EXPECT_TRUE(TakeError("Config/" + table + ".txt:5: convert filed ID from value 1x failed!"));
 }
 
 TEST_F(TableTest, TheBuildsEncryptedCopiesMatchTheShippedTables) {
@@ -160,22 +210,23 @@ TEST_F(TableTest, ABadSettingLosesOnlyItself) {
   std::string pair;
   VerticalConfigParser<Tuning> parser(tuning, 1, '\t');
   parser.SetColumn(1, 3, 4);
+  parser.SetKindColumn(2);
   parser.AddFunction("ParseIntList", [](std::string_view cell) { return ConfigUtils::ParseIntList(cell); });
   parser.AddFunction("ParsePairStruct", [&](const std::string& a, const std::string& b) { pair = a + b; });
-  Load(
-      parser,
-      "# comment\nignored\n\n|LIMIT|||many\n|LIMIT||\n|NOBODY|||1\n|NOBODY||ParseIntList|1\n|TYPES||Guess|1\n"
-      "|OtherList|||1\n|PairStruct|||a\n|PairStruct|||a|b\n|TYPES||ParseIntList|1*2\n|IS_ON|||\n|SPEED|||0."
-      "5\n"
-      "|SPEED\n|SPEED|||9\n");
-  for (const char* error : {"converter filed LIMIT from value many failed! detail:",
-                            "config struct which not find property NOBODY",
-                            "converter filed NOBODY from func ParseIntList failed! detail:",
-                            "ConvertWithFunc failed! not find parse function Guess with key TYPES",
-                            "struct which not find parser ParseOtherList",
-                            "invoke ParsePairStruct failed! row:", "parse T failed!"}) {
-    EXPECT_TRUE(TakeError(error)) << error;
+  Load(parser,
+       "# comment\nignored\n\n|LIMIT|||many\n|NOBODY|||1\n|NOONE||ParseIntList|1\n|GUESSED||Guess|1\n"
+       "|OtherList|||1\n|PairStruct|||a\n|PairStruct|||a|b\n|TYPES|ints|ParseIntList|1*2\n|IS_ON|bool||\n"
+       "|SPEED|float||0.5\n|LIMIT|||7\n|SPEED\n|SPEED|||9\n");
+  for (const char* error :
+       {":4: converter filed LIMIT from value many failed! detail:",
+        ":5: config struct which not find property NOBODY",
+        ":6: converter filed NOONE from func ParseIntList failed! detail:",
+        ":7: ConvertWithFunc failed! not find parse function Guess with key GUESSED",
+        ":8: struct which not find parser ParseOtherList", ":9: invoke ParsePairStruct failed! row:",
+        ":14: the key LIMIT is given again; the first is at line 4"}) {
+    EXPECT_TRUE(TakeError(table + ".txt" + error)) << error;
   }
+  EXPECT_TRUE(TakeError("parse " + table + " failed! \nConfig/" + table + ".txt:15: too few cells"));
   EXPECT_EQ(std::tie(Tuning::LIMIT, Tuning::IS_ON, tuning.SPEED, pair), std::tuple(3, true, 0.5f, "ab"));
   EXPECT_EQ(Tuning::TYPES, (std::vector{1, 2}));
 }

@@ -18,14 +18,15 @@ enum Sound { kMusic = 1, kTwoAtMost, kSpaced, kSilencer, kFree };
 class SoundTest : public EngineTest {
  protected:
   SoundTest() {
-    WriteContent("Config/Sounds.txt",
-                 "ID\tABName\tPrefab\tIsLoop\tIsMusic\tMax\tMinInterval\tExclusiveGroups\n"
-                 "int\tstring\tstring\tbool\tbool\tint\tfloat\tlist&ParseFunc=ParseIntList\n"
-                 "1\tAudio/Music\ttheme\t1\t1\t1\t0\t\n"
-                 "2\tAudio/Pistols\tpistol1_fire\t0\t0\t2\t0\t\n"
-                 "3\tAudio/Pistols\tpistol1_fire\t0\t0\t0\t0.09\t\n"
-                 "4\tAudio/Pistols\tpistol1_fire\t0\t0\t0\t0\t2*3\n"
-                 "5\tAudio/Pistols\tpistol1_fire\t0\t0\t0\t0\t\n");
+    WriteContent(
+        "Config/Sounds.txt",
+        "ID\tKeyName\tName\tABName\tPrefab\tIsLoop\tIsMusic\tMax\tMinInterval\tExclusiveGroups\tGroup\n"
+        "int\tstring\tstring\tstring\tstring\tbool\tbool\tint\tfloat\tlist&ParseFunc=ParseIntList\tint\n"
+        "1\t\t\tAudio/Music\ttheme\t1\t1\t1\t0\t\t\n"
+        "2\t\t\tAudio/Pistols\tpistol1_fire\t0\t0\t2\t0\t\t\n"
+        "3\t\t\tAudio/Pistols\tpistol1_fire\t0\t0\t0\t0.09\t\t\n"
+        "4\t\t\tAudio/Pistols\tpistol1_fire\t0\t0\t0\t0\t2*3\t\n"
+        "5\t\t\tAudio/Pistols\tpistol1_fire\t0\t0\t0\t0\t\t\n");
     ResourceManager::instance().Init(std::make_shared<ResourceLoader>());
     ConfigLoader::SetLoadFromAsset("Config");
     ConfigLoader::LoadConfig(table, "Sounds");

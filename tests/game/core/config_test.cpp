@@ -1,6 +1,13 @@
+#include <algorithm>
+#include <optional>
+
+#include "engine/core/strings.h"
+#include "framework/core/config/config_loader.h"
+#include "framework/core/text/read_text.h"
 #include "game/core/config/config_manager.h"
 #include "game/core/config/dynamic_config.h"
 #include "game/core/config/global_config.h"
+#include "game/core/config/rows/language_config.h"
 #include "tests/game/support/tables_test.h"
 
 namespace tolvane {
@@ -16,6 +23,9 @@ TEST_F(ConfigTest, BranchLevelsDoNotRaiseTheLastLevel) {
   Restart();
   LoadTables();
   EXPECT_EQ(ConfigManager::MaxLevel, 1);
+  EXPECT_TRUE(TakeError("Config/LevelConfig.txt:1: the column SceneName is missing"));
+  EXPECT_TRUE(TakeError("Config/LevelConfig.txt:1: the column"));
+  EXPECT_TRUE(TakeError("Config/LevelConfig.txt:3: the table has no rows"));
 }
 
 TEST_F(ConfigTest, TuningKeepsItsDefaultsAndSurvivesABadKey) {
@@ -28,9 +38,105 @@ TEST_F(ConfigTest, TuningKeepsItsDefaultsAndSurvivesABadKey) {
                "\tDROP_HeadShot_RES\tasset\tParseABAsset\tItems*Skull\n");
   Restart();
   LoadTables();
-  EXPECT_TRUE(TakeError("not find property NO_SUCH_KEY"));
+  EXPECT_TRUE(TakeError("Config/GlobalConfig.txt:1: config struct which not find property NO_SUCH_KEY"));
+  EXPECT_TRUE(TakeError("Config/GlobalConfig.txt:4: the key ROLE_MODEL is missing"));
+  EXPECT_TRUE(TakeError("is missing"));
+  EXPECT_FALSE(WasLogged("REQUIRE_ALL_MONSTER_DEAD"));
   EXPECT_EQ(GlobalConfig::REQUIRE_ALL_MONSTER_DEAD, 77);
   EXPECT_EQ(GlobalConfig::PERCENT_DIVISOR, 10000);
+}
+
+// The shipped text without one column, as a spreadsheet would save it.
+std::function<std::string(std::string)> DropColumn(std::string column) {
+  return [column](const std::string& text) {
+    std::string kept;
+    std::optional<size_t> index;
+    for (std::string_view line : SplitLines(text)) {
+      std::vector<std::string_view> cells = Split(line, '\t');
+      if (!line.starts_with('#')) {
+        if (!index) index = std::ranges::find(cells, column) - cells.begin();
+        if (*index < cells.size()) cells.erase(cells.begin() + *index);
+      }
+      for (size_t at = 0; at < cells.size(); ++at)
+        kept.append(cells[at]).append(at + 1 < cells.size() ? "\t" : "\n");
+    }
+    return kept;
+  };
+}
+
+std::function<std::string(std::string)> Replace(std::string from, std::string to) {
+  return [from, to](std::string text) { return text.replace(text.find(from), from.size(), to); };
+}
+
+// Up to the kinds line.
+std::string OnlyTheHeader(const std::string& text) {
+  size_t end = 0;
+  for (int header = 0; header < 2;) {
+    if (text.compare(end, 1, "#") != 0) ++header;
+    end = text.find('\n', end) + 1;
+  }
+  return text.substr(0, end);
+}
+
+std::string Line(const std::string& text, const char* anchor) {
+  const size_t at = anchor ? text.find(anchor) : text.size();
+  return std::to_string(std::count(text.begin(), text.begin() + std::min(at, text.size()), '\n') + 1);
+}
+
+// Each error names the file and the line where the mistake is, or where the missing line would go.
+TEST_F(ConfigTest, RefusesABrokenTableWithItsFileAndLine) {
+  const struct {
+    const char* table;
+    std::function<std::string(std::string)> edit;
+    const char* anchor;  // the error is at its line; at the end of the text when there is none
+    const char* error;
+  } cases[] = {
+      {"LevelConfig", DropColumn("MonsterWaveIDs"), "ID\t", "the column MonsterWaveIDs is missing"},
+      {"GunConfig", OnlyTheHeader, nullptr, "the table has no rows, and the game needs them"},
+      {"GunConfig", [](std::string) { return ""; }, nullptr, "the table has no names line"},
+      {"GlobalConfig",
+       Replace("Gun types owned from the start\tINIT_WEAPON_TYPES\tints\tParseIntList\t1*2*3\n", ""), nullptr,
+       "the key INIT_WEAPON_TYPES is missing"},
+      {"HealthConfig", DropColumn("Health"), "ID\t", "the column Health is missing"},
+      {"MonsterConfig", OnlyTheHeader, nullptr, "the table has no rows"},
+      {"MonsterWaveConfig", OnlyTheHeader, nullptr, "the table has no rows"},
+      {"MonsterBornConfig", OnlyTheHeader, nullptr, "the table has no rows"},
+      {"AudioConfig", OnlyTheHeader, nullptr, "the table has no rows"},
+      {"MonsterConfig", DropColumn("DropCoin"), "ID\t", "the column DropCoin is missing"},
+      {"TaskConfig", DropColumn("TaskNum"), "ID\t", "the column TaskNum is missing"},
+      {"TalentConfig", DropColumn("Order"), "ID\t", "the column Order is missing"},
+      {"LanguageConfig", DropColumn("Key"), "ID\t", "the column Key is missing"},
+      {"UIConfig", DropColumn("Name"), "ID\t", "the column Name is missing"},
+      {"AudioConfig", DropColumn("Name"), "ID\t", "the column Name is missing"},
+      {"GlobalConfig", [](std::string text) { return text + "Again\tGROW_OPEN\tint\t\t3\n"; }, "Again",
+       "the key GROW_OPEN is given again; the first is at line"},
+      {"GlobalConfig", Replace("\tHANG_MAX_HOUR\tfloat\t\t4", "\tHANG_MAX_HOUR\tfloat\t\t-4"),
+       "HANG_MAX_HOUR",
+       "converter filed HANG_MAX_HOUR from value -4 failed! detail:HANG_MAX_HOUR must lie between 0 and 720"},
+      {"GlobalConfig", Replace("\tHANG_MAX_HOUR\tfloat\t\t4", "\tHANG_MAX_HOUR\tfloat\t\t1e30"),
+       "HANG_MAX_HOUR",
+       "converter filed HANG_MAX_HOUR from value 1e30 failed! detail:HANG_MAX_HOUR must lie between"},
+      {"GlobalConfig", Replace("\tTASK_RESET_TIME\tint\t\t5", "\tTASK_RESET_TIME\tint\t\t25"),
+       "TASK_RESET_TIME",
+       "converter filed TASK_RESET_TIME from value 25 failed! detail:TASK_RESET_TIME must lie between 0 and "
+       "23"},
+      {"GlobalConfig", Replace("\tGROW_OPEN\tint\t", "\tGROW_OPEN\tintt\t"), "GROW_OPEN",
+       "the kind of GROW_OPEN is \"intt\", but must be int"},
+      {"GunConfig", Replace("int\tint\ttext", "int\tintt\ttext"), "intt",
+       "the kind of TypeID is \"intt\", but must be int"},
+      {"GunConfig", Replace("105\t1\tViper", "105\t1x\tViper"), "1x",
+       "convert filed TypeID from value 1x failed! col: 1"},
+  };
+  for (const auto& [table, edit, anchor, error] : cases) {
+    SCOPED_TRACE(error);
+    EditTable(table, edit);
+    ConfigParser<LanguageConfig> languages;
+    ConfigLoader::LoadConfig(languages, "LanguageConfig");
+    const std::string file = "Config/" + std::string(table) + ".txt";
+    const std::string line = Line(ReadWholeFile(folder + "/content/" + file), anchor);
+    EXPECT_TRUE(TakeError(file + ':' + line + ": " + error)) << "at line " << line;
+    TakeError(file);  // what the mistake brings with it
+  }
 }
 
 TEST_F(ConfigTest, ReportsALevelRowOfAMissingGun) {

@@ -17,13 +17,15 @@ std::string ReadShipped(const std::string& name) {
 }  // namespace
 
 void TablesTest::EditTable(const std::string& table, std::string_view from, std::string_view to) {
+  const std::string text = ReadShipped("Config/" + table + ".txt");
+  ASSERT_NE(text.find(from), text.npos) << table << " does not hold " << from;
+  EditTable(table, [&](std::string edited) { return edited.replace(edited.find(from), from.size(), to); });
+}
+
+void TablesTest::EditTable(const std::string& table, const std::function<std::string(std::string)>& edit) {
   if (!edited_.empty()) WriteContent(edited_, ReadShipped(edited_));
   edited_ = "Config/" + table + ".txt";
-
-  std::string text = ReadShipped(edited_);
-  const size_t at = text.find(from);
-  ASSERT_NE(at, text.npos) << table << " does not hold " << from;
-  WriteContent(edited_, text.replace(at, from.size(), to));
+  WriteContent(edited_, edit(ReadShipped(edited_)));
   Restart();
   LoadTables();
 }

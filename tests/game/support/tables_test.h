@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "game/base.h"
 #include "tests/support/engine_test.h"
 #include "tools/content_check/content_check.h"
@@ -13,6 +16,8 @@ class TablesTest : public EngineTest {
 
   // Starts again with the first `from` in one shipped table replaced by `to`, and no other change.
   void EditTable(const std::string& table, std::string_view from, std::string_view to);
+  // The same with the shipped text of the table changed by `edit`.
+  void EditTable(const std::string& table, const std::function<std::string(std::string)>& edit);
 
  private:
   std::string edited_;

@@ -20,8 +20,8 @@ struct BranchLevelConfig : Config {
   std::vector<int> LimitType, LimitValue;            // EnumConditionsType 11 to 16, and the value of each
   int OpenLevel = 0;                                 // a daily level needs exactly this main level
 
-  FIELDS(LevelID, Describe, IocnPath, Icon, SuccessDiamonds, BranchLevelType, RefreshTime, ConditionsType,
-         ConditionsValue, LimitType, LimitValue, OpenLevel)
+  FIELDS(LevelID, Describe, IocnPath, Icon, OPTIONAL_FIELD(SuccessDiamonds), BranchLevelType, RefreshTime,
+         ConditionsType, ConditionsValue, LimitType, LimitValue, OpenLevel)
 };
 
 }  // namespace tolvane

@@ -15,7 +15,7 @@ struct LanguageConfig : Config {
   std::string FontPath, FontFile;       // empty: widgets keep their own font
   std::vector<int> ForSystemLanguages;  // device language codes that choose it; empty for the fallback
 
-  FIELDS(Key, Name, Index, TextFile, FontPath, FontFile, ForSystemLanguages)
+  FIELDS(Key, Name, Index, TextFile, OPTIONAL_FIELD(FontPath), OPTIONAL_FIELD(FontFile), ForSystemLanguages)
 };
 
 }  // namespace tolvane

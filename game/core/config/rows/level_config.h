@@ -28,7 +28,7 @@ struct LevelConfig : Config {
 
   FIELDS(SceneName, LevelType, BossModelPath, HangGold, CoinPrice, SuccessDiamonds, GatlingAtk,
          SpawnPosModelPath, SpawnPosModel, SecondaryWeaponCount, TotalMonsterCount, MonsterWaveIDs,
-         InitMonsters, ReviveExplosionDamage, MonsterAtk, MonsterHealth, MonsterBalance)
+         InitMonsters, ReviveExplosionDamage, MonsterAtk, MonsterHealth, OPTIONAL_FIELD(MonsterBalance))
 };
 
 }  // namespace tolvane

@@ -70,8 +70,10 @@ struct MonsterConfig : Config {
          AIParams, PathID, AttackInterval, StrengthID, BornType, IsStoic, HeadUnpin, BodyUnpin, HandUnpin,
          FootUnpin, PercentDamageRate, BombHeadRate, FrozenRateDef, FrozenTimeDef, HeadDef, BodyDef, HandDef,
          FootDef, MoveSpeed, StandardSpeed, DropCoin, BombDamage, BombForce, BombRange, BombEffectPath,
-         BombEffect, MonsterSkill, IsExist, HitEffectPath, HeadHitRanges, BodyHitRanges, HandHitRanges,
-         FootHitRanges, HeadHitEffects, BodyHitEffects, HandHitEffects, FootHitEffects)
+         BombEffect, MonsterSkill, IsExist, OPTIONAL_FIELD(HitEffectPath), OPTIONAL_FIELD(HeadHitRanges),
+         OPTIONAL_FIELD(BodyHitRanges), OPTIONAL_FIELD(HandHitRanges), OPTIONAL_FIELD(FootHitRanges),
+         OPTIONAL_FIELD(HeadHitEffects), OPTIONAL_FIELD(BodyHitEffects), OPTIONAL_FIELD(HandHitEffects),
+         OPTIONAL_FIELD(FootHitEffects))
 };
 
 }  // namespace tolvane

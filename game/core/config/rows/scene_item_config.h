@@ -25,7 +25,7 @@ struct SceneItemConfig : Config {
   EnumSceneObjectType LogicType{};
   ParamMap LogicParamsMaps;  // accepted but unused
 
-  FIELDS(ModelPath, Model, BodyScale, LogicType, LogicParamsMaps)
+  FIELDS(ModelPath, Model, BodyScale, LogicType, OPTIONAL_FIELD(LogicParamsMaps))
 };
 
 }  // namespace tolvane

@@ -20,7 +20,8 @@ struct TaskConfig : Config {
   // Coins are a base amount. The online-time task's grows when another task is dropped as impossible.
   mutable int RewardNum = 0;
 
-  FIELDS(Name, Describe, IocnPath, Icon, TaskType, TaskEvent, TaskNum, OpenLevel, RewardType, RewardNum)
+  FIELDS(Name, Describe, IocnPath, Icon, OPTIONAL_FIELD(TaskType), TaskEvent, TaskNum, OpenLevel, RewardType,
+         RewardNum)
 };
 
 }  // namespace tolvane
