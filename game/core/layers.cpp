@@ -9,6 +9,7 @@ int deadMonsterLayer() { return LayerByName("DeadMonster"); }
 int rottingMonsterLayer() { return LayerByName("RottingMonster"); }
 int blowAwayMonsterLayer() { return LayerByName("BlowAwayMonster"); }
 int dropItemLayer() { return LayerByName("DropItem"); }
+int uiLayer() { return LayerByName("UI"); }
 
 LayerMask groundLayerMask() { return LayerMask::Named({"Ground"}); }
 

@@ -13,6 +13,8 @@ int deadMonsterLayer();
 int rottingMonsterLayer();
 int blowAwayMonsterLayer();
 int dropItemLayer();
+// Of models shown in a screen, such as the growth pages' guns.
+int uiLayer();
 
 LayerMask groundLayerMask();
 // What a grenade can be aimed at.

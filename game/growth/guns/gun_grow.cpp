@@ -5,6 +5,7 @@
 #include "framework/core/resources/resource_manager.h"
 #include "game/core/archive/archive.h"
 #include "game/core/config/config_manager.h"
+#include "game/core/layers.h"
 #include "game/growth/guns/grow_panel.h"
 #include "game/growth/guns/grow_ui.h"
 #include "game/growth/guns/gun_display.h"
@@ -37,7 +38,8 @@ void GunGrow::LoadModel() {
   const NodeRef holder = model_pos_->Need("modelRoot");
   model_pos_->SetActive(true);
   model_obj_ = ResourceManager::instance().Instantiate(gun.ModelPath, gun.Model, holder);
-  model_obj_->SetLayerInTree(node().layer);
+  // A screen's own nodes keep the default layer; what it shows in 3D is on the UI layer, glow and all.
+  model_obj_->SetLayerInTree(Layers::uiLayer());
   if (const NodeRef stand = UISystem::growui().GunModelPosForUI->Find(gun.GunName)) PlaceLike(holder, stand);
 }
 

@@ -46,7 +46,8 @@ void ShowGunModel::Destroy() {
 }
 
 void ShowGunModel::PlayRotate(NodeRef pos, float speed, bool anc) {
-  Tween::KillAll(pos);
+  // Paused, not stopped: another part's tween on the node may be resumed by its owner.
+  Tween::PauseAll(pos);
   const Vec3 turn(0, anc ? 360 : -360, 0);
   TweenLocalSpin(pos, pos->LocalEuler() + turn, speed).WithEase(Ease::Linear).Loops(Tween::kEndless);
   if (pos == model_pos_) pos->SetActive(true);

@@ -1,8 +1,14 @@
 #include "game/growth/guns/show_gun_model.h"
 
+#include "engine/motion/node_tweens.h"
+#include "engine/scene/layer.h"
 #include "engine/scene/world.h"
 #include "game/core/config/config_manager.h"
+#include "game/growth/guns/grow_ui.h"
+#include "game/growth/guns/gun_grow.h"
 #include "game/growth/talents/talent_tree.h"
+#include "game/screens/root/main_ui.h"
+#include "game/screens/ui_system.h"
 #include "tests/game/support/battle_test.h"
 
 namespace tolvane {
@@ -11,6 +17,10 @@ namespace {
 class ShowcaseTest : public BattleTest {
  protected:
   static ShowGunModel& showcase() { return ShowGunModel::instance(); }
+  static void UnlockFrost() {
+    TalentTree::instance().TalentUnlock(
+        TalentTree::instance().GetTalentByType(EnumTalentType::FROZEN)->configId());
+  }
   static NodeRef Stand(int gunId) {
     return World::Get()
         .Find("GunModelCamera")
@@ -35,8 +45,7 @@ TEST_F(ShowcaseTest, ShowsEachGunOfTheTableAloneAndMakesItOnce) {
 
 TEST_F(ShowcaseTest, TheSameGunComesBackTurningWithItsOneGlow) {
   Boot();
-  TalentTree::instance().TalentUnlock(
-      TalentTree::instance().GetTalentByType(EnumTalentType::FROZEN)->configId());
+  UnlockFrost();
   for (int gunId : {kMachineGun, kPistol, kMachineGun}) showcase().ChangeModel(gunId);
   showcase().HideModel();
   EXPECT_FALSE(Stand(kMachineGun)->IsActiveSelf());
@@ -55,6 +64,45 @@ TEST_F(ShowcaseTest, TheSameGunComesBackTurningWithItsOneGlow) {
   EXPECT_EQ(Stand(kMachineGun)->ChildCount(), 1);
   showcase().ChangeModel(kMachineGun);
   EXPECT_EQ(Stand(kMachineGun)->ChildCount(), 2);
+}
+
+TEST_F(ShowcaseTest, ATurnPausesTheNodesOtherTweensAndLeavesThemToTheirOwner) {
+  const NodeRef node = Spawn("<Node/>");
+  TweenLocalPosition(node, Vec3(0, 1, 0), 1).WithEase(Ease::Linear);
+  Wait(0.5f);
+  showcase().PlayRotate(node, ShowGunModel::kTurnSeconds, true);
+  Wait(1);
+  EXPECT_NEAR(node->LocalPosition().y, 0.5f, 0.05f);
+
+  Tween::ResumeAll(node);
+  Wait(1);
+  EXPECT_FLOAT_EQ(node->LocalPosition().y, 1);
+}
+
+// Whatever goes by layers, a camera or a ray, must take the growth pages' guns for part of the screen.
+TEST_F(ShowcaseTest, TheGrowthPagesGunsAndGlowsAreOnTheUiLayer) {
+  Boot();
+  UnlockFrost();
+  UISystem::mainui().ShowGrowUI();
+  Wait(1);
+
+  const std::vector<Handle<GunGrow>> pages = UISystem::growui().node()->GetAllInTree<GunGrow>();
+  ASSERT_FALSE(pages.empty());
+  int glows = 0;
+  for (const Handle<GunGrow>& page : pages) {
+    if (page->GunId == 0) continue;  // the template of the pages
+    const NodeRef holder = page->node().Need("modelPos/modelRoot");
+    ASSERT_EQ(holder->ChildCount(), 1) << page->GunId;
+    glows += holder->Child(0)->FindDescendant("SciencePoint")->ChildCount();
+    std::vector<NodeRef> stack{holder->Child(0)};
+    while (!stack.empty()) {
+      const NodeRef node = stack.back();
+      stack.pop_back();
+      EXPECT_EQ(node->layer, kUiLayer) << node->Path();
+      for (const NodeRef& child : node->Children()) stack.push_back(child);
+    }
+  }
+  EXPECT_GT(glows, 0);
 }
 
 }  // namespace
