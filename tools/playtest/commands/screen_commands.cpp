@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render/display.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "tools/playtest/session.h"
@@ -69,6 +71,23 @@ Condition Reads(Arguments& arguments) {
   };
 }
 
+// The node's own picture, or else the first shown below it, as with a text.
+Condition Pictures(Arguments& arguments) {
+  const std::string path = arguments.Word("a path");
+  return [path, wanted = arguments.Word("a sprite")](Session&) {
+    Verdict verdict{false, "no such picture is shown"};
+    for (const NodeRef node : ActiveNodes(path)) {
+      for (const Handle<Image> image : node->GetAllInTree<Image>()) {
+        if (!image->IsRunning() || !image->sprite || !IsShown(image->node())) continue;
+        verdict = {image->sprite->path == wanted, image->node().Path() + " shows " + image->sprite->path};
+        break;
+      }
+      if (verdict.holds) break;
+    }
+    return verdict;
+  };
+}
+
 // No shown text runs out of its rectangle or lacks a glyph.
 Condition Legible(Arguments&) {
   return [](Session&) {
@@ -88,6 +107,9 @@ Json Describe(Node& node, const Area& area) {
               {std::lround(area.min.x), std::lround(area.min.y), std::lround(area.Size().x),
                std::lround(area.Size().y)}}};
   if (const Handle<Text> text = node.Get<Text>(); text && text->IsRunning()) entry["text"] = text->text;
+  if (const Handle<Image> image = node.Get<Image>(); image && image->IsRunning() && image->sprite) {
+    entry["sprite"] = image->sprite->path;
+  }
   return entry;
 }
 
@@ -113,6 +135,7 @@ const bool kScreenCommandsAdded = Commands::Add({{"print", Reports::Read}, {"sho
                                                    {"hidden", Hidden},
                                                    {"reachable", Reachable},
                                                    {"text", Reads},
+                                                   {"picture", Pictures},
                                                    {"legible", Legible}});
 
 }  // namespace
