@@ -37,6 +37,17 @@ GunBase& GunInHand() { return *Game::instance().role().activeGun(); }
 
 int BestOwnGun(EnumGunType type) { return GunSystem::instance().OwnBestGun(type, true); }
 
+// What the type's button puts in hand: the equipped gun, or in place of a lent one the best of the player's
+// own.
+int GunOfButton(EnumGunType type) {
+  const Archive& archive = Archive::Instance();
+  for (const auto& gun : archive.equipGuns) {
+    if (GunSystem::instance().GetGunType(gun->id) != type) continue;
+    return gun->id == archive.trialID ? BestOwnGun(type) : gun->id;
+  }
+  return 0;
+}
+
 void SetAllowed(NodeRef button, bool isAllowed) {
   button->Need<Button>()->interactable = isAllowed;
   button->Need("Limit")->SetActive(!isAllowed);
@@ -61,11 +72,12 @@ void BranchLimits::LimitSetting(bool isFirstOpen) {
     grenade_count_ = conditions_.Value(LIMIT_COUNT_SECONDARY);
   }
   SetWeaponState(true);
-  SetGunsIcon();
   reload_bullets_limit_->SetActive(IsLimitBulletCount());
   SetText(reload_bullets_limit_->Need("Num"), ToText(cur_bullets_));
   if (IsLimitSecondaryCount()) HandOutGrenades();
   if (isFirstOpen) EquipGun();
+  // After the choice, which may have equipped another gun of the type in hand.
+  SetGunsIcon();
 }
 
 void BranchLimits::Reset() {
@@ -92,7 +104,7 @@ void BranchLimits::SetWeaponState(bool isLimited) {
 
 void BranchLimits::SetGunsIcon() {
   for (const GunLimit& gun : kGunLimits) {
-    if (const int own = BestOwnGun(gun.type)) UISystem::battleui().ChangeIcon(own);
+    if (const int shown = GunOfButton(gun.type)) UISystem::battleui().ChangeIcon(shown);
   }
 }
 
