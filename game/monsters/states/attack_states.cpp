@@ -14,6 +14,9 @@ namespace tolvane {
 namespace {
 
 constexpr float kSummonLandsShort = 5;  // of the front line
+// A throw at the player hits this far short of him, towards the thrower. Any nearer, and in its last frames
+// the missile fills the view or is cut open by the camera's near plane.
+constexpr float kThrowLandsShort = 1.2f;
 
 }  // namespace
 
@@ -113,7 +116,10 @@ Vec3 MonsterRangeAttack::PickTarget() const {
   const DynamicConfig& tuning = *DynamicConfig::instance();
   const float x = Random::Range(-tuning.attackRandomRangeX, tuning.attackRandomRangeX);
   const float y = Random::Range(-tuning.attackRandomRangeY, tuning.attackRandomRangeY);
-  return Game::instance().role().position() + Vec3(x, y, 0);
+  const Vec3 player = Game::instance().role().position();
+  Vec3 towardsThrower = monster_.position() - player;
+  towardsThrower.y = 0;
+  return player + Normalized(towardsThrower) * kThrowLandsShort + Vec3(x, y, 0);
 }
 
 // --- Bomb

@@ -1,6 +1,7 @@
 #include "engine/core/random.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/ragdoll_part.h"
+#include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "framework/presentation/model/action_eventor.h"
 #include "game/core/objects/scene_object_manager.h"
@@ -135,6 +136,27 @@ TEST_F(MonsterKinds, AWeaponShotDownIsHarmlessAndAClearedThrowerThrowsNoMore) {
   manager().Reset();
   Wait(3);
   EXPECT_EQ(HealthLost(), 0);
+}
+
+// Nearer, a missile fills the view in its last frames, or the near plane cuts it open.
+TEST_F(MonsterKinds, AThrowHitsThePlayerAtArmsLengthFromTheCamera) {
+  constexpr float kNearest = 1;
+  const NodeRef eye = &Game::instance().mainCamera()->node();
+  for (const int row : {104, 204, 304}) {
+    SCOPED_TRACE(row);
+    float nearest = 1e9f;
+    for (const Vec3& spot : {Vec3(2.2f, 0, -10), Vec3(-4, 0, -6)}) {
+      const int lostBefore = HealthLost();
+      const auto thrower = Born(row, spot);
+      ASSERT_TRUE(Until([&] {
+        if (const auto missile = InFlight())
+          nearest = std::min(nearest, glm::distance(missile->position(), eye->Position()));
+        return HealthLost() > lostBefore;
+      }));
+      thrower->Remove();
+    }
+    EXPECT_GE(nearest, kNearest);
+  }
 }
 
 TEST_F(MonsterKinds, AThrownImpLandsGetsUpAndHasItsFullSize) {
