@@ -118,15 +118,21 @@ std::vector<NodeRef> ShownUi() {
   return nodes;
 }
 
-std::optional<Area> VisibleArea(const Node& node) {
+std::optional<Area> ClippedArea(const Node& node) {
   const Handle<Rect> rect = node.Get<Rect>();
   if (!rect || !IsOnScreenCanvas(node)) return std::nullopt;
-  Area area = rect->ScreenArea().Intersect(kScreenArea);
+  Area area = rect->ScreenArea();
   for (NodeRef above = node.Parent(); above; above = above->Parent()) {
     const Handle<Clipper> clipper = above->Get<Clipper>();
     if (clipper && clipper->IsEnabled()) area = area.Intersect(above->Need<Rect>()->ScreenArea());
   }
   return area.IsEmpty() ? std::nullopt : std::optional(area);
+}
+
+std::optional<Area> VisibleArea(const Node& node) {
+  const std::optional<Area> area = ClippedArea(node);
+  if (!area || area->Intersect(kScreenArea).IsEmpty()) return std::nullopt;
+  return area->Intersect(kScreenArea);
 }
 
 std::optional<Vec2> TouchPoint(const Node& node) {

@@ -23,6 +23,8 @@ NodeRef FindShown(std::string_view path);
 // Every shown node of the screen canvases, from the back to the front.
 std::vector<NodeRef> ShownUi();
 
+// What the clippers above leave of the node's rectangle, on the screen or off it. None if that is nothing.
+std::optional<Area> ClippedArea(const Node& node);
 // What the screen and the clippers above leave of the node's rectangle. None if that is nothing.
 std::optional<Area> VisibleArea(const Node& node);
 // The middle of that, unless a touch there would go to something else.

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/host/device.h"
 #include "engine/render/display.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
@@ -88,6 +89,36 @@ Condition Pictures(Arguments& arguments) {
   };
 }
 
+// The first text shown at or below the node whose rectangle reaches beyond the device's safe area, if any.
+NodeRef FindCut(Node& node, const Area& safe) {
+  if (!node.IsActiveSelf() || !IsShown(node)) return {};
+  if (const Handle<Text> text = node.Get<Text>(); text && text->IsRunning() && !text->text.empty()) {
+    const std::optional<Area> area = ClippedArea(node);
+    if (area && area->Intersect(safe) != *area) return &node;
+  }
+  for (const auto& child : node.ChildList()) {
+    if (const NodeRef cut = FindCut(*child, safe)) return cut;
+  }
+  return {};
+}
+
+Condition Uncut(Arguments& arguments) {
+  return [path = arguments.Word("a path")](Session&) {
+    const Device& device = Device::Get();
+    constexpr float kRounding = 0.5f;
+    const Area safe{device.safeAreaPosition - kRounding,
+                    device.safeAreaPosition + device.safeAreaSize + kRounding};
+    const NodeRef node = FindShown(path);
+    if (!node) return Verdict{false, "no such node is shown"};
+    if (const NodeRef cut = FindCut(*node, safe)) {
+      const Area area = *ClippedArea(*cut);
+      return Verdict{false, fmt::format("{} reaches from {} {} to {} {}", cut->Path(), area.min.x, area.min.y,
+                                        area.max.x, area.max.y)};
+    }
+    return Verdict{true, node->Path() + " lies within the safe area"};
+  };
+}
+
 // No shown text runs out of its rectangle or lacks a glyph.
 Condition Legible(Arguments&) {
   return [](Session&) {
@@ -136,6 +167,7 @@ const bool kScreenCommandsAdded = Commands::Add({{"print", Reports::Read}, {"sho
                                                    {"reachable", Reachable},
                                                    {"text", Reads},
                                                    {"picture", Pictures},
+                                                   {"uncut", Uncut},
                                                    {"legible", Legible}});
 
 }  // namespace
