@@ -1,5 +1,6 @@
 #include "engine/ui/text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/scene/define_component.h"
@@ -56,6 +57,15 @@ DEFINE_COMPONENT(Text, Graphic, text, font, size, minSize, align, wrap, lineSpac
                  shadow, outlineColor, shadowColor);
 
 Vec2 Text::PreferredSize(float width) { return SetIn({{}, {width, 0}}, preferred_).extent; }
+
+float Text::LetterSize() {
+  const TextBlock& block = Block();
+  if (block.glyphs.empty()) return block.size;
+  float scale = shown_.request.font->Scale(block.glyphs.front().glyph);
+  for (const PlacedGlyph& placed : block.glyphs)
+    scale = std::min(scale, shown_.request.font->Scale(placed.glyph));
+  return block.size * scale;
+}
 
 const TextBlock& Text::Block() {
   Rect& rect = *GetRect();

@@ -33,6 +33,9 @@ class Text final : public Graphic {
   Vec2 PreferredSize(float width = 0);
   // As it is set in its rectangle now.
   Vec2 ShownSize() { return Block().extent; }
+  // The size at which its smallest letters are drawn now, in the node's units: that of the font, after any
+  // shrinking to fit, by the scale of the face that they come from.
+  float LetterSize();
   // It does not fit even at `minSize`.
   bool Overflows() { return Block().overflows; }
   bool LacksGlyph() { return Block().lacksGlyph; }

@@ -131,6 +131,8 @@ const Glyph& Font::GlyphOf(char32_t character) const {
   return glyph;
 }
 
+float Font::Scale(const Glyph& glyph) const { return faces_->list[glyph.face].scale; }
+
 GlyphImage Font::Rasterise(const Glyph& glyph, float size, float outline) const {
   const Faces::Face& face = faces_->list[glyph.face];
   if (FT_Set_Char_Size(face.face, 0, ToFixed(size * face.scale), 72, 72) != 0 ||

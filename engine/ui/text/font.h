@@ -35,6 +35,8 @@ class Font {
   ~Font();
 
   const Glyph& GlyphOf(char32_t character) const;
+  // The size at which the glyph's face is drawn, as a share of the font's.
+  float Scale(const Glyph& glyph) const;
   // The height of the first face's capitals, by which lines are centred.
   float CapHeight() const { return cap_height_; }
   // At `size` pixels to the em, grown by `outline` pixels on every side.

@@ -5,6 +5,7 @@
 #include "engine/host/device.h"
 #include "engine/render/display.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
@@ -18,6 +19,7 @@ using Json = nlohmann::ordered_json;
 
 constexpr int kShotWidth = 540;
 constexpr int kShotHeight = 960;
+constexpr float kSmallestTextSize = 30;  // in virtual pixels
 
 Verdict LookFor(const std::string& path, bool wantsShown) {
   const NodeRef node = FindShown(path);
@@ -127,6 +129,11 @@ Condition Legible(Arguments&) {
       if (!text || !text->IsRunning()) continue;
       if (text->Overflows()) return Verdict{false, node->Path() + " does not fit: " + text->text};
       if (text->LacksGlyph()) return Verdict{false, node->Path() + " lacks a glyph: " + text->text};
+      const float shownSize =
+          text->LetterSize() * node->WorldScale().y / Canvas::Outermost(*node)->node().WorldScale().y;
+      if (!text->text.empty() && shownSize < kSmallestTextSize - 0.5f)
+        return Verdict{false,
+                       fmt::format("{} is set at {:.1f} pixels: {}", node->Path(), shownSize, text->text)};
     }
     return Verdict{true, "every text is legible"};
   };
