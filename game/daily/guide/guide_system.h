@@ -41,6 +41,7 @@ class GuideSystem : public Singleton<GuideSystem> {
   void ReportMoment(FunnelMoment moment);
 
   bool isPending() const { return phase_ == Phase::Pending; }
+  bool isShowing() const { return phase_ == Phase::Showing; }
   // The guide that is pending or showing.
   EnumNoviceGuideID GuideType() const { return cur_guide_->id; }
 

@@ -6,6 +6,7 @@
 #include "engine/storage/preferences.h"
 #include "game/core/archive/archive.h"
 #include "game/core/flow/game.h"
+#include "game/daily/guide/guide_system.h"
 #include "game/screens/root/messagr_ui.h"
 #include "game/screens/widgets/screen_helpers.h"
 
@@ -15,9 +16,10 @@ namespace {
 // Longer than a refusal's tip: this is news that the player did not ask for.
 constexpr float kNoticeSeconds = 3;
 
-// The start-up bar and the cover over a loading level would hide the tip.
+// The start-up bar and the cover over a loading level would hide the tip, and a guide's mask would dim it.
 bool IsScreenCovered() {
-  return Game::instance().state() == Game::kLoading || World::Get().Find("LoadingUI");
+  return Game::instance().state() == Game::kLoading || World::Get().Find("LoadingUI") ||
+         GuideSystem::instance().isShowing();
 }
 
 }  // namespace
