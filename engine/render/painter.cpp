@@ -101,7 +101,13 @@ const TextureRegion& Painter::Resolve(const Sprite& sprite, float magnification,
       made.region = MakeTexture(sprite.Rasterise(scale * std::sqrt(kDraftPixels / pixels)),
                                 isAlone && material->look != Look::Cracks);
     } else {
-      made.region = store(sprite.Rasterise(scale));
+      // Rasterised on another thread with the frame's other new pictures, by the end of the recording.
+      const auto [width, height] = sprite.RasterSize(scale);
+      PictureRoom room = isAlone ? PictureRoom::Alone(width, height, material->look != Look::Cracks)
+                                 : Renderer::Get().atlas.Reserve(width, height);
+      made.region = room.region;
+      Renderer::Get().Await(std::async(std::launch::async, &Sprite::Rasterise, &sprite, scale),
+                            std::move(room));
     }
     return rasters.emplace_back(std::move(made)).region;
   }

@@ -89,6 +89,7 @@ void Renderer::Record(DrawList& list, int width, int height) {
   std::vector<Drawable*> drawables;
   for (const NodeRef& root : World::Get().Roots()) CollectDrawables(*root, drawables);
   for (const Camera* camera : CamerasByDepth()) RecordCamera(*camera, drawables, list);
+  FillRooms();
 
   std::erase_if(list.passes, [](const DrawPass& pass) {
     return pass.solid.empty() && pass.ordered.empty() && pass.clear.value_or(Clear::Depth) == Clear::Depth;
@@ -97,6 +98,16 @@ void Renderer::Record(DrawList& list, int width, int height) {
   for (DrawPass& pass : list.passes) {
     std::stable_sort(pass.solid.begin(), pass.solid.end(),
                      [](const DrawCall& a, const DrawCall& b) { return a.depth < b.depth; });
+  }
+}
+
+void Renderer::Await(std::future<Bitmap> bitmap, PictureRoom room) {
+  awaited_.emplace_back(std::move(bitmap), std::move(room));
+}
+
+void Renderer::FillRooms() {
+  for (auto& [bitmap, room] : std::exchange(awaited_, {})) {
+    Guard("drawing", [&] { room.Fill(bitmap.get()); });
   }
 }
 

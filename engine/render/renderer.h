@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+#include <utility>
 #include <vector>
 
 #include "engine/core/service.h"
@@ -25,6 +27,8 @@ class Renderer : public Service<Renderer> {
 
   // Replaces the list by the scene as it stands, for a picture of that many real pixels.
   void Record(DrawList& list, int width, int height);
+  // Fills the room with the bitmap by the end of the recording, which only then waits for it.
+  void Await(std::future<Bitmap> bitmap, PictureRoom room);
   std::vector<Camera*> CamerasByDepth();
 
   Atlas atlas;
@@ -35,10 +39,12 @@ class Renderer : public Service<Renderer> {
   friend class Painter;
 
   void RecordCamera(const Camera& camera, const std::vector<Drawable*>& drawables, DrawList& list);
+  void FillRooms();
 
   RunningList<Camera> cameras_;
   RunningList<Atmosphere> atmospheres_;
   TextureRegion white_, soft_disc_;
+  std::vector<std::pair<std::future<Bitmap>, PictureRoom>> awaited_;
   int quality_ = 3;
 };
 
