@@ -75,8 +75,8 @@ Preparations Template::Prepare(std::string_view path) {
   try {
     const auto source = Assets::Get().LoadXml(std::string(path).append(kExtension));
     if (source) PrepareFields(ExpandTemplate(*source), preparations);
-  } catch (const ContentError&) {
-    // The load itself will report it.
+  } catch (const std::exception&) {
+    // The load itself reports a mistake, and does without what could not be started.
   }
   return preparations;
 }
