@@ -99,8 +99,7 @@ const TextureRegion& Painter::Resolve(const Sprite& sprite, float magnification,
     // Rasterised on another thread, with the frame's other new pictures, by the end of the recording.
     const auto await = [&](float rasterScale, PictureRoom room) {
       made.region = room.region;
-      Renderer::Get().Await(std::async(std::launch::async, &Sprite::Rasterise, &sprite, rasterScale),
-                            std::move(room));
+      Renderer::Get().Await(sprite, rasterScale, std::move(room));
     };
     if (list_.allowsDrafts && pixels > kMostPixelsAtOnce) {
       made.sharp = std::async(std::launch::async, &Sprite::Rasterise, &sprite, scale);
