@@ -51,6 +51,11 @@ class Assets : public Service<Assets> {
   static Asset<T> Load(std::string_view path) {
     return std::static_pointer_cast<const T>(Get().LoadAny(path, T::kExtension, &Build<T>));
   }
+  // Whether it is in the cache, so that a Load would build nothing.
+  template <class T>
+  static bool IsLoaded(std::string_view path) {
+    return Get().cache_.contains(std::string(path).append(T::kExtension));
+  }
   template <class T>
   static bool Exists(std::string_view path) {
     return Get().Locate(std::string(path).append(T::kExtension)).has_value();

@@ -8,11 +8,13 @@
 // element named after the field when it is a FIELDS struct, a vector of them (one element each) or an
 // XML asset given inline.
 
+#include <concepts>
 #include <string_view>
 #include <typeinfo>
 #include <vector>
 
 #include "engine/assets/element.h"
+#include "engine/assets/preparation.h"
 #include "engine/assets/text_value.h"
 #include "engine/core/handle.h"
 
@@ -33,6 +35,9 @@ struct FieldType {
   void (*readText)(void* field, std::string_view text, Node* owner);
   void (*readElement)(void* field, const Element& element, Node* owner);
   void (*copy)(void* to, void* from, const Remap& remap);
+  // Starts the costly part of reading an element on another thread (see Preparation). Null for the types
+  // that have none, and it may also return null.
+  std::shared_ptr<const Preparation> (*prepareElement)(const Element& element) = nullptr;
 };
 
 struct Field {
@@ -96,10 +101,19 @@ struct FieldTraits<T> {
   static void Copy(T& to, T& from, const Remap& remap) { FieldsOf(to).CopyFrom(FieldsOf(from), remap); }
 };
 
+// An XML asset whose reading from an element can be started ahead.
+template <class T>
+concept PreparedAsset = XmlAsset<T> && requires(const Element& element) {
+  { T::Prepare(element) } -> std::convertible_to<std::shared_ptr<const Preparation>>;
+};
+
 template <XmlAsset T>
 struct FieldTraits<std::shared_ptr<const T>> {
   static void ReadText(Asset<T>& field, std::string_view text, Node*) { ParseValue(text, field); }
   static void ReadElement(Asset<T>& field, const Element& element, Node*) { field = T::FromElement(element); }
+  static std::shared_ptr<const Preparation> PrepareElement(const Element& element) requires PreparedAsset<T> {
+    return T::Prepare(element);
+  }
   static void Copy(Asset<T>& to, Asset<T>& from, const Remap&) { to = from; }
 };
 
@@ -127,6 +141,10 @@ concept ReadsText = requires(T& field) {
 template <class T>
 concept ReadsElement = requires(T& field, const Element& element) {
   FieldTraits<T>::ReadElement(field, element, nullptr);
+};
+template <class T>
+concept PreparesElement = requires(const Element& element) {
+  FieldTraits<T>::PrepareElement(element);
 };
 
 template <class T>
@@ -167,6 +185,7 @@ FieldType DescribeField() {
       Traits::ReadElement(*static_cast<T*>(field), element, owner);
     };
   }
+  if constexpr (PreparesElement<T>) type.prepareElement = &Traits::PrepareElement;
   return type;
 }
 

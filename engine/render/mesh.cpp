@@ -1,5 +1,7 @@
 #include "engine/render/mesh.h"
 
+#include <algorithm>
+#include <future>
 #include <glm/mat3x3.hpp>
 #include <glm/matrix.hpp>
 #include <map>
@@ -15,6 +17,37 @@ constexpr float kBlockSize = 24;
 // Beyond this many blocks from the origin, one block takes all that lies further out.
 constexpr float kFarthestBlock = 3;
 
+std::string NameOf(const Element& element) { return element.where.file ? *element.where.file : ""; }
+
+// A mesh that another thread composes from an element's text.
+class PreparedMesh final : public Preparation {
+ public:
+  explicit PreparedMesh(const Element& element)
+      : text_(element.text),
+        where_(element.where),
+        mesh_(std::async(std::launch::async, meshing::ComposeMesh, text_, where_, NameOf(element)).share()) {
+    Offered().push_back(this);
+  }
+  ~PreparedMesh() override { std::erase(Offered(), this); }
+
+  // Those that live, which only the main thread touches.
+  static std::vector<const PreparedMesh*>& Offered() {
+    static std::vector<const PreparedMesh*> offered;
+    return offered;
+  }
+
+  bool Fits(const Element& element) const {
+    return element.text == text_ && element.where.line == where_.line && NameOf(element) == *where_.file;
+  }
+  // Waits for it; throws what composing it threw.
+  Asset<Mesh> Take() const { return mesh_.get(); }
+
+ private:
+  const std::string text_;
+  const SourceLine where_;
+  const std::shared_future<Asset<Mesh>> mesh_;
+};
+
 }  // namespace
 
 REGISTER_ASSET(Mesh);
@@ -25,7 +58,15 @@ Asset<Mesh> Mesh::FromFile(const AssetFile& file) {
 }
 
 Asset<Mesh> Mesh::FromElement(const Element& element) {
-  return meshing::ComposeMesh(element.text, element.where, element.where.file ? *element.where.file : "");
+  for (const PreparedMesh* prepared : PreparedMesh::Offered()) {
+    if (prepared->Fits(element)) return prepared->Take();
+  }
+  return meshing::ComposeMesh(element.text, element.where, NameOf(element));
+}
+
+std::shared_ptr<const Preparation> Mesh::Prepare(const Element& element) {
+  if (!element.where.file) return nullptr;
+  return std::make_shared<PreparedMesh>(element);
 }
 
 Asset<Mesh> Mesh::Combine(std::span<const Placed> parts, std::string name) {

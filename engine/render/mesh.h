@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/assets/assets.h"
+#include "engine/assets/preparation.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/bounds.h"
 
@@ -26,7 +27,10 @@ class Mesh {
   static constexpr int kMaxBones = 64;
 
   static Asset<Mesh> FromFile(const AssetFile& file);
+  // While a preparation lives, FromElement takes its mesh for an element with the same text and place.
   static Asset<Mesh> FromElement(const Element& element);
+  // Composes the mesh of an inline element on another thread.
+  static std::shared_ptr<const Preparation> Prepare(const Element& element);
 
   struct Placed {
     Asset<Mesh> mesh;

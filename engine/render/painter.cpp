@@ -96,12 +96,20 @@ const TextureRegion& Painter::Resolve(const Sprite& sprite, float magnification,
     rasters.remove_if([&](const Sprite::Raster& made) { return made.screenScale != screen_scale_; });
     const float scale = step * screen_scale_, pixels = sprite.size.x * sprite.size.y * scale * scale;
     Sprite::Raster made{screen_scale_, step, isAlone};
+    // Rasterised on another thread, with the frame's other new pictures, by the end of the recording.
+    const auto await = [&](float rasterScale, PictureRoom room) {
+      made.region = room.region;
+      Renderer::Get().Await(sprite, rasterScale, std::move(room));
+    };
     if (list_.allowsDrafts && pixels > kMostPixelsAtOnce) {
       made.sharp = std::async(std::launch::async, &Sprite::Rasterise, &sprite, scale);
-      made.region = MakeTexture(sprite.Rasterise(scale * std::sqrt(kDraftPixels / pixels)),
-                                isAlone && material->look != Look::Cracks);
+      const float draftScale = scale * std::sqrt(kDraftPixels / pixels);
+      const auto [width, height] = sprite.RasterSize(draftScale);
+      await(draftScale, PictureRoom::Alone(width, height, isAlone && material->look != Look::Cracks));
     } else {
-      made.region = store(sprite.Rasterise(scale));
+      const auto [width, height] = sprite.RasterSize(scale);
+      await(scale, isAlone ? PictureRoom::Alone(width, height, material->look != Look::Cracks)
+                           : Renderer::Get().atlas.Reserve(width, height));
     }
     return rasters.emplace_back(std::move(made)).region;
   }

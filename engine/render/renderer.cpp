@@ -1,18 +1,23 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <future>
+#include <optional>
 
 #include "engine/core/guard.h"
 #include "engine/render/atmosphere.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/drawable.h"
 #include "engine/render/quality.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/world.h"
 
 namespace engine {
 namespace {
 
 constexpr Rgba kWhite{255, 255, 255, 255};
+// New pictures are rasterised on this many threads at most, the main one included.
+constexpr std::size_t kRasterThreads = 4;
 
 Bitmap MakeSoftDisc() {
   constexpr int kSize = 64;
@@ -89,6 +94,7 @@ void Renderer::Record(DrawList& list, int width, int height) {
   std::vector<Drawable*> drawables;
   for (const NodeRef& root : World::Get().Roots()) CollectDrawables(*root, drawables);
   for (const Camera* camera : CamerasByDepth()) RecordCamera(*camera, drawables, list);
+  FillRooms();
 
   std::erase_if(list.passes, [](const DrawPass& pass) {
     return pass.solid.empty() && pass.ordered.empty() && pass.clear.value_or(Clear::Depth) == Clear::Depth;
@@ -97,6 +103,37 @@ void Renderer::Record(DrawList& list, int width, int height) {
   for (DrawPass& pass : list.passes) {
     std::stable_sort(pass.solid.begin(), pass.solid.end(),
                      [](const DrawCall& a, const DrawCall& b) { return a.depth < b.depth; });
+  }
+}
+
+void Renderer::Await(const Sprite& sprite, float scale, PictureRoom room) {
+  awaited_.push_back({&sprite, scale, std::move(room)});
+}
+
+void Renderer::FillRooms() {
+  const std::vector<Awaited> awaited = std::exchange(awaited_, {});
+  // Each thread keeps a heap of its own for good, so there are few of them, and this one takes a share.
+  const std::size_t threads = std::min(kRasterThreads, awaited.size());
+  std::vector<std::optional<Bitmap>> bitmaps(awaited.size());
+  const auto rasteriseShare = [&](std::size_t share) {
+    for (std::size_t i = share; i < awaited.size(); i += threads) {
+      // A picture that fails is left out, and the recording reports it below.
+      try {
+        bitmaps[i] = awaited[i].sprite->Rasterise(awaited[i].scale);
+      } catch (const std::exception&) {
+      }
+    }
+  };
+  std::vector<std::future<void>> helpers;
+  for (std::size_t share = 1; share < threads; ++share)
+    helpers.push_back(std::async(std::launch::async, rasteriseShare, share));
+  if (threads > 0) rasteriseShare(0);
+  for (auto& helper : helpers) helper.wait();
+  for (std::size_t i = 0; i < awaited.size(); ++i) {
+    Guard("drawing", [&] {
+      awaited[i].room.Fill(bitmaps[i] ? std::move(*bitmaps[i])
+                                      : awaited[i].sprite->Rasterise(awaited[i].scale));
+    });
   }
 }
 

@@ -12,6 +12,7 @@ class Atmosphere;
 class Camera;
 class Drawable;
 class Painter;
+class Sprite;
 struct DrawList;
 
 // Turns the scene into a draw list, camera by camera. It needs no GPU; see Display for that.
@@ -25,6 +26,9 @@ class Renderer : public Service<Renderer> {
 
   // Replaces the list by the scene as it stands, for a picture of that many real pixels.
   void Record(DrawList& list, int width, int height);
+  // Fills the room with the sprite rasterised at `scale` by the end of the recording, when the pictures that
+  // it awaits are rasterised together on a few threads.
+  void Await(const Sprite& sprite, float scale, PictureRoom room);
   std::vector<Camera*> CamerasByDepth();
 
   Atlas atlas;
@@ -35,10 +39,17 @@ class Renderer : public Service<Renderer> {
   friend class Painter;
 
   void RecordCamera(const Camera& camera, const std::vector<Drawable*>& drawables, DrawList& list);
+  void FillRooms();
 
   RunningList<Camera> cameras_;
   RunningList<Atmosphere> atmospheres_;
   TextureRegion white_, soft_disc_;
+  struct Awaited {
+    const Sprite* sprite;
+    float scale;
+    PictureRoom room;
+  };
+  std::vector<Awaited> awaited_;
   int quality_ = 3;
 };
 

@@ -34,14 +34,19 @@ Asset<Sprite> Sprite::FromFile(const AssetFile& file) {
   return sprite;
 }
 
-Bitmap Sprite::Rasterise(float scale) const {
+std::pair<int, int> Sprite::RasterSize(float scale) const {
   constexpr float kLongestSide = 2048;
   const Vec2 wanted = glm::ceil(size * std::min(scale, kLongestSide / std::max(size.x, size.y)));
+  return {ToInt(wanted.x), ToInt(wanted.y)};
+}
+
+Bitmap Sprite::Rasterise(float scale) const {
+  const auto [width, height] = RasterSize(scale);
   // The rasteriser's own sizing keeps the picture's shape, which leaves a half-empty row of pixels along
   // one edge. A root of our own stretches the picture to whole pixels both ways.
   const std::string sized =
-      fmt::format(R"(<svg width="{}" height="{}" viewBox="{}" preserveAspectRatio="none">{})", wanted.x,
-                  wanted.y, view_box_, body_);
+      fmt::format(R"(<svg width="{}" height="{}" viewBox="{}" preserveAspectRatio="none">{})", width, height,
+                  view_box_, body_);
   SDL_RWops* source = SDL_RWFromConstMem(sized.data(), static_cast<int>(sized.size()));
   SDL_Surface* surface = IMG_LoadSVG_RW(source);
   SDL_RWclose(source);

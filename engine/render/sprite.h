@@ -4,6 +4,7 @@
 #include <list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/assets/assets.h"
 #include "engine/render/texture.h"
@@ -16,8 +17,10 @@ class Sprite {
   static constexpr std::string_view kExtension = ".svg";
   static Asset<Sprite> FromFile(const AssetFile& file);
 
-  // `scale` is in real pixels for each SVG pixel.
+  // `scale` is in real pixels for each SVG pixel. It may run on any thread.
   Bitmap Rasterise(float scale) const;
+  // The width and height of Rasterise's picture.
+  std::pair<int, int> RasterSize(float scale) const;
 
   std::string path;
   // The native size: the root's width and height.

@@ -36,23 +36,42 @@ void Texture::Write(int left, int top, Bitmap bitmap) {
   patches_.push_back({left, top, std::move(bitmap)});
 }
 
+PictureRoom PictureRoom::Alone(int width, int height, bool tiles) {
+  auto texture = std::make_shared<Texture>(width, height, tiles);
+  return {{texture, {0, 1}, {1, 0}}, texture};
+}
+
+void PictureRoom::Fill(Bitmap bitmap) const {
+  if (bitmap.pixels.empty()) bitmap = Bitmap(1, 1);
+  texture->Write(left, top, hasRim ? WithRim(bitmap) : std::move(bitmap));
+}
+
 TextureRegion Atlas::Add(const Bitmap& bitmap) {
-  if (bitmap.pixels.empty()) return Add(Bitmap(1, 1));
-  if (bitmap.height > kTallestOnPage || bitmap.pixels.size() > kMostPixelsOnPage ||
-      bitmap.width + 2 > kPageSize)
-    return MakeTexture(bitmap, false);
-  Bitmap padded = WithRim(bitmap);
-  Shelf* shelf = page_ ? FindShelf(padded.width, padded.height) : nullptr;
+  const PictureRoom room = Reserve(bitmap.width, bitmap.height);
+  room.Fill(bitmap);
+  return room.region;
+}
+
+PictureRoom Atlas::Reserve(int width, int height) {
+  if (width * height == 0) return Reserve(1, 1);
+  if (height > kTallestOnPage || static_cast<std::size_t>(width * height) > kMostPixelsOnPage ||
+      width + 2 > kPageSize)
+    return PictureRoom::Alone(width, height, false);
+  const int paddedWidth = width + 2, paddedHeight = height + 2;
+  Shelf* shelf = page_ ? FindShelf(paddedWidth, paddedHeight) : nullptr;
   if (!shelf) {
     page_ = std::make_shared<Texture>(kPageSize, kPageSize, false);
     shelves_.clear();
-    shelf = FindShelf(padded.width, padded.height);
+    shelf = FindShelf(paddedWidth, paddedHeight);
   }
-  const int left = std::exchange(shelf->used, shelf->used + padded.width);
-  page_->Write(left, shelf->top, std::move(padded));
+  const int left = std::exchange(shelf->used, shelf->used + paddedWidth);
   const Vec2 topLeft(left + 1, shelf->top + 1);
   constexpr float kPixel = 1.0f / kPageSize;
-  return {page_, (topLeft + Vec2(0, bitmap.height)) * kPixel, (topLeft + Vec2(bitmap.width, 0)) * kPixel};
+  return {{page_, (topLeft + Vec2(0, height)) * kPixel, (topLeft + Vec2(width, 0)) * kPixel},
+          page_,
+          left,
+          shelf->top,
+          true};
 }
 
 Atlas::Shelf* Atlas::FindShelf(int width, int height) {

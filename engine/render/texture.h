@@ -37,11 +37,27 @@ struct TextureRegion {
   Vec2 uvMin, uvMax;  // of the bottom left and the top right corner
 };
 
+// Room that is kept for a picture of a known size, so that its region can be drawn with before its
+// pixels are there. They must be filled in before the texture goes to the GPU.
+struct PictureRoom {
+  // A texture of its own.
+  static PictureRoom Alone(int width, int height, bool tiles);
+
+  // Takes a bitmap of the size that the room was made for.
+  void Fill(Bitmap bitmap) const;
+
+  TextureRegion region;
+  std::shared_ptr<Texture> texture;
+  int left = 0, top = 0;
+  bool hasRim = false;  // see Atlas
+};
+
 // Packs pictures into shared pages, so that sprites and glyphs are drawn in the same call. A page
 // goes when the last region on it does.
 class Atlas {
  public:
   TextureRegion Add(const Bitmap& bitmap);
+  PictureRoom Reserve(int width, int height);
 
  private:
   struct Shelf {

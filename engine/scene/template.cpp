@@ -69,6 +69,37 @@ void Template::ReadComponents(const Element& element, Node& node) {
   }
 }
 
+Preparations Template::Prepare(std::string_view path) {
+  Preparations preparations;
+  if (Assets::IsLoaded<Template>(path)) return preparations;
+  try {
+    const auto source = Assets::Get().LoadXml(std::string(path).append(kExtension));
+    if (source) PrepareFields(ExpandTemplate(*source), preparations);
+  } catch (const std::exception&) {
+    // The load itself reports a mistake, and does without what could not be started.
+  }
+  return preparations;
+}
+
+void Template::PrepareFields(const Element& element, Preparations& preparations) {
+  for (const Element& child : element.children) {
+    if (IsNodeElement(child)) {
+      PrepareFields(child, preparations);
+      continue;
+    }
+    const auto component = ComponentTypes::Make(child.name);
+    if (!component) continue;
+    FieldList fields;
+    component->ListFields(fields);
+    for (const Element& value : child.children) {
+      const Field* field = fields.Find(value.name);
+      if (!field || !field->type->prepareElement) continue;
+      if (auto preparation = field->type->prepareElement(value))
+        preparations.push_back(std::move(preparation));
+    }
+  }
+}
+
 NodeRef Template::Instantiate(NodeRef parent) const {
   auto copy = TreeCopy::Of(*root_);
   copy->name += "(Clone)";

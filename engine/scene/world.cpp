@@ -23,6 +23,8 @@ NodeRef FindActive(Node& node, std::string_view name, std::string_view rest) {
   return {};
 }
 
+std::string ScenePath(std::string_view name) { return std::string("Scenes/").append(name); }
+
 int CountTree(const Node& node) {
   int count = 1;
   for (const auto& child : node.ChildList()) count += CountTree(*child);
@@ -39,7 +41,7 @@ bool World::LoadBootScene(std::string_view name, const std::function<void(Node&)
 }
 
 bool World::Populate(Scene& scene, std::string_view name, const std::function<void(Node&)>& prepare) {
-  const std::string path = std::string("Scenes/").append(name);
+  const std::string path = ScenePath(name);
   const auto source = Assets::Load<Template>(path);
   if (!source) {
     Log::Error("cannot load the scene " + path);
@@ -59,14 +61,22 @@ bool World::Populate(Scene& scene, std::string_view name, const std::function<vo
   return true;
 }
 
-void World::LoadSceneAsync(std::string name, std::function<void()> onLoaded) {
-  requests_.push_back({std::move(name), true, std::move(onLoaded)});
+void World::LoadSceneAsync(std::string name, std::function<void()> onLoaded, bool isInBackground) {
+  requests_.push_back({std::move(name), true, std::move(onLoaded), isInBackground});
 }
 
 void World::UnloadSceneAsync(std::string name) { requests_.push_back({std::move(name), false, {}}); }
 
 void World::FinishSceneRequests() {
-  for (const SceneRequest& request : std::exchange(requests_, {})) {
+  // Those asked for meanwhile wait for the next frame.
+  for (std::size_t due = requests_.size(); due > 0 && !requests_.empty(); --due) {
+    SceneRequest& next = requests_.front();
+    if (next.isInBackground && !next.preparations) {
+      next.preparations = Template::Prepare(ScenePath(next.name));
+      if (!next.preparations->empty()) return;
+    }
+    const SceneRequest request = std::move(next);
+    requests_.pop_front();
     if (!request.isLoad) {
       Unload(FindScene(request.name));
       continue;

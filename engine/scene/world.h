@@ -1,11 +1,14 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/preparation.h"
 #include "engine/core/service.h"
 #include "engine/core/signal.h"
 #include "engine/scene/running_list.h"
@@ -28,7 +31,10 @@ class World : public Service<World> {
 
   // Loads and unloads happen in the order asked for, at the start of a later frame. `onLoaded` runs
   // before the new scene is stepped or drawn, and also after a load that failed (which is logged).
-  void LoadSceneAsync(std::string name, std::function<void()> onLoaded);
+  // A load in the background, of a scene that nobody waits to see, spares the frames: the costly parts
+  // of its template (inline meshes) are made on other threads during the frame that takes it up, and
+  // the scene is there at the start of the frame after that.
+  void LoadSceneAsync(std::string name, std::function<void()> onLoaded, bool isInBackground = false);
   void UnloadSceneAsync(std::string name);
   // None unless it is loaded.
   Handle<Scene> FindScene(std::string_view name) const;
@@ -63,6 +69,8 @@ class World : public Service<World> {
     std::string name;
     bool isLoad;
     std::function<void()> onLoaded;
+    bool isInBackground = false;
+    std::optional<Preparations> preparations;  // once a load in the background has been taken up
   };
   struct Routine {
     Handle<Component> owner;
@@ -80,7 +88,7 @@ class World : public Service<World> {
 
   std::vector<std::unique_ptr<Scene>> scenes_;
   Handle<Scene> active_;
-  std::vector<SceneRequest> requests_;
+  std::deque<SceneRequest> requests_;
 
   std::vector<Handle<Component>> unstarted_;
   RunningList<Component> physics_step_, update_, after_frame_;

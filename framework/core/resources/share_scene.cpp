@@ -14,7 +14,8 @@ void ShareScene::LoadAsync(bool hideAfterLoad, std::function<void()> onComplete)
   Log::Message(FormatText("on scene {0} load ref={1}", scene_name_, ++reference_count_));
   if (reference_count_ == 1) {
     ++running_loads_;
-    World::Get().LoadSceneAsync(scene_name_, [self = shared_from_this()] { self->OnLoadComplete(); });
+    World::Get().LoadSceneAsync(
+        scene_name_, [self = shared_from_this()] { self->OnLoadComplete(); }, hideAfterLoad);
   } else if (running_loads_ == 0) {
     CallWaiting();
   }

@@ -20,7 +20,8 @@ class ShareScene : public std::enable_shared_from_this<ShareScene> {
   explicit ShareScene(std::string_view name) : scene_name_(name) {}
 
   // Adds a reference. `onComplete` runs when the scene is there, which for a loaded scene is inside this
-  // call; `hideAfterLoad` counts only for a load that is still to finish.
+  // call; `hideAfterLoad` counts only for a load that is still to finish. A first reference that hides
+  // the scene loads it in the background (see World::LoadSceneAsync).
   void LoadAsync(bool hideAfterLoad, std::function<void()> onComplete);
   // Drops a reference. With the last one the scene is hidden at once and unloaded in a later frame.
   void Unload();

@@ -1,4 +1,7 @@
 #include "engine/render/display.h"
+
+#include <fmt/core.h>
+
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/image.h"
@@ -85,6 +88,26 @@ TEST_F(DrawingTest, AStillShowsALargeSpriteSharpThoughItWasFirstDrawnAsADraft) {
   Bitmap still = display.Capture(1080, 1920);
   EXPECT_EQ(still.At(541, 900), kRed);
   EXPECT_EQ(still.At(544, 900), kBlue);
+}
+
+TEST_F(DrawingTest, SpritesFirstDrawnInOneFrameEachShowTheirOwnPictureAtOnce) {
+  for (const auto& [name, colour] : {std::pair("Red", "#f00"), {"Green", "#0f0"}, {"Blue", "#00f"}}) {
+    WriteContent(
+        std::string(name) + ".svg",
+        fmt::format(R"(<svg width="8" height="8" fill="{}"><rect width="8" height="8"/></svg>)", colour));
+  }
+  // The blue one takes a texture of its own, as its material needs.
+  const NodeRef canvas = Spawn(R"(<Node><Canvas/>
+    <Node pos="-360 0 0"><Rect size="360 1920"/><Image sprite="Red"/></Node>
+    <Node><Rect size="360 1920"/><Image sprite="Green"/></Node>
+    <Node name="Blue" pos="360 0 0"><Rect size="360 1920"/><Image sprite="Blue" material="Materials/Cracks"/></Node>
+  </Node>)");
+  Material::OwnCopy(canvas->Need<Image>("Blue")->material)->SetFloat("_lin", 0);
+  Step();
+  const Bitmap first = display.Capture(108, 192);
+  EXPECT_EQ(first.At(18, 96), kRed);
+  EXPECT_EQ(first.At(54, 96), kGreen);
+  EXPECT_EQ(first.At(90, 96), kBlue);
 }
 
 TEST_F(DrawingTest, SceneryCastsShadowsFromTheMiddleQualityUp) {

@@ -1,4 +1,6 @@
 #include "engine/scene/world.h"
+
+#include "engine/render/mesh_renderer.h"
 #include "tests/engine/scene/probe.h"
 #include "tests/support/engine_test.h"
 
@@ -130,6 +132,40 @@ TEST_F(NodeTest, AScenesUnloadTakesTheLooseNodesThatJoinedItAndAReloadIsANewCopy
   EXPECT_FALSE(loose);
   EXPECT_TRUE(early);
   EXPECT_TRUE(world.FindScene("Yard"));
+}
+
+TEST_F(NodeTest, ABackgroundLoadHasItsMeshesMadeAheadAndComesAFrameLaterInItsTurn) {
+  WriteContent("Scenes/Yard.xml",
+               R"(<Node><Node name="Gate"><MeshRenderer><mesh>box 1</mesh></MeshRenderer></Node></Node>)");
+  WriteContent("Scenes/Lawn.xml", R"(<Node><Node name="Grass"/></Node>)");
+  WriteContent("Scenes/Pit.xml", R"(<Node><MeshRenderer><mesh>
+      box 1
+      blob 1</mesh></MeshRenderer></Node>)");
+  World& world = World::Get();
+  std::string loaded;
+  world.LoadSceneAsync(
+      "Yard", [&] { loaded += "Y"; }, true);
+  world.LoadSceneAsync("Lawn", [&] { loaded += "L"; });
+  Step();
+  EXPECT_EQ(loaded, "");
+  Step();
+  EXPECT_EQ(loaded, "YL");
+  EXPECT_EQ(world.Find("Gate")->Need<MeshRenderer>()->mesh->indices.size(), 36u);
+
+  // A template in the cache needs nothing made.
+  world.UnloadSceneAsync("Yard");
+  world.LoadSceneAsync(
+      "Yard", [&] { loaded += "Y"; }, true);
+  Step();
+  EXPECT_EQ(loaded, "YLY");
+
+  // A mistake found on the other thread is reported as any other.
+  world.LoadSceneAsync(
+      "Pit", [&] { loaded += "P"; }, true);
+  Step(2);
+  EXPECT_EQ(loaded, "YLYP");
+  EXPECT_TRUE(TakeError("Scenes/Pit.xml:3: "));
+  EXPECT_TRUE(TakeError("cannot load the scene Scenes/Pit"));
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ TEST_F(LevelTest, ASecondLoadLetsGoOfTheFirstScene) {
       EXPECT_TRUE(IsSceneLoaded(kCityLevel));
     });
     EXPECT_TRUE(level.isLoading());
-    Step(2);
+    // Hidden loads take two frames each, and the abandoned one still goes first.
+    Step(3);
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(IsSceneLoaded(kDesertLevel));
 
