@@ -126,12 +126,12 @@ void Window::HandleEvent(const SDL_Event& event, Engine& engine) {
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED && !engine.HasFocus()) display_.Present();
       break;
     case SDL_MOUSEBUTTONDOWN:
-      // Without a window manager a click is the only sign that the player is back.
-      SetFocus(true, engine);
-      [[fallthrough]];
     case SDL_MOUSEBUTTONUP:
     case SDL_MOUSEMOTION:
     case SDL_MOUSEWHEEL:
+      // Without a window manager a click is the only sign that the player is back.
+      if (event.type == SDL_MOUSEBUTTONDOWN || (IsLeftButton(event) && was_released_unseen_))
+        SetFocus(true, engine);
       if (engine.HasFocus()) HandleMouse(event);
       if (IsLeftButton(event)) {
         sdl_holds_button_ = event.type == SDL_MOUSEBUTTONDOWN;
