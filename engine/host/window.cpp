@@ -103,7 +103,10 @@ void Window::ShedLoad(float drawSeconds) {
 // Only while the button that SDL holds is not ours any more, so seldom, and for one round trip.
 void Window::NoticeLostRelease() {
   if (!sdl_holds_button_ || is_mouse_down_ || was_released_unseen_) return;
-  was_released_unseen_ = !(SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK);
+  if (SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) return;
+  // A release that did reach the window came before that answer, and so is queued by now.
+  SDL_PumpEvents();
+  was_released_unseen_ = !SDL_HasEvent(SDL_MOUSEBUTTONUP);
 }
 
 void Window::SetFocus(bool hasFocus, Engine& engine) {
