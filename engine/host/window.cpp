@@ -42,6 +42,11 @@ constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
     {SDLK_r, Key::R},
 };
 
+bool IsLeftButton(const SDL_Event& event) {
+  return (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) &&
+         event.button.button == SDL_BUTTON_LEFT;
+}
+
 Watch::duration FramePeriod() {
   const int rate = Time::FrameCap() > 0 ? std::min(Time::FrameCap(), kFastestFrameRate) : kFastestFrameRate;
   return Watch::duration(std::chrono::seconds(1)) / rate;
@@ -69,6 +74,7 @@ void Window::Run(Engine& engine) {
     const bool wasAway = !engine.HasFocus();
     if (wasAway) SDL_WaitEventTimeout(nullptr, kBackgroundWaitMs);
     for (SDL_Event event; SDL_PollEvent(&event);) HandleEvent(event, engine);
+    NoticeLostRelease();
     if (is_closing_ || !engine.HasFocus()) continue;
 
     const Watch::time_point now = Watch::now();
@@ -94,6 +100,15 @@ void Window::ShedLoad(float drawSeconds) {
   while (kQualityLevels[renderer.Quality()].samples > 0) renderer.SetQuality(renderer.Quality() - 1);
 }
 
+// Only while the button that SDL holds is not ours any more, so seldom, and for one round trip.
+void Window::NoticeLostRelease() {
+  if (!sdl_holds_button_ || is_mouse_down_ || was_released_unseen_) return;
+  if (SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) return;
+  // A release that did reach the window came before that answer, and so is queued by now.
+  SDL_PumpEvents();
+  was_released_unseen_ = !SDL_HasEvent(SDL_MOUSEBUTTONUP);
+}
+
 void Window::SetFocus(bool hasFocus, Engine& engine) {
   if (!hasFocus) {
     touches_.clear();
@@ -114,13 +129,17 @@ void Window::HandleEvent(const SDL_Event& event, Engine& engine) {
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED && !engine.HasFocus()) display_.Present();
       break;
     case SDL_MOUSEBUTTONDOWN:
-      // Without a window manager a click is the only sign that the player is back.
-      SetFocus(true, engine);
-      [[fallthrough]];
     case SDL_MOUSEBUTTONUP:
     case SDL_MOUSEMOTION:
     case SDL_MOUSEWHEEL:
+      // Without a window manager a click is the only sign that the player is back.
+      if (event.type == SDL_MOUSEBUTTONDOWN || (IsLeftButton(event) && was_released_unseen_))
+        SetFocus(true, engine);
       if (engine.HasFocus()) HandleMouse(event);
+      if (IsLeftButton(event)) {
+        sdl_holds_button_ = event.type == SDL_MOUSEBUTTONDOWN;
+        was_released_unseen_ = false;
+      }
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -147,8 +166,10 @@ void Window::HandleMouse(const SDL_Event& event) {
   } else if (event.button.button == SDL_BUTTON_LEFT) {
     const Vec2 position = display_.ToScreen({event.button.x, event.button.y});
     const bool wasDown = std::exchange(is_mouse_down_, event.type == SDL_MOUSEBUTTONDOWN);
-    if (is_mouse_down_ && !wasDown) input.FingerDown(kMouseFinger, position);
-    if (!is_mouse_down_ && wasDown) input.FingerUp(kMouseFinger, position);
+    // After a release that SDL missed, it drops the next press and reports only the release.
+    const bool isWholeClick = !is_mouse_down_ && !wasDown && was_released_unseen_;
+    if ((is_mouse_down_ && !wasDown) || isWholeClick) input.FingerDown(kMouseFinger, position);
+    if (!is_mouse_down_ && (wasDown || isWholeClick)) input.FingerUp(kMouseFinger, position);
   }
 }
 

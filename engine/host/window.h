@@ -26,6 +26,7 @@ class Window {
   void HandleEvent(const SDL_Event& event, Engine& engine);
   void HandleMouse(const SDL_Event& event);
   void HandleTouch(const SDL_Event& event);
+  void NoticeLostRelease();
   void ShedLoad(float drawSeconds);
   void SetFocus(bool hasFocus, Engine& engine);
 
@@ -33,6 +34,10 @@ class Window {
   // The system's id of each touch, at the index of its finger.
   std::vector<std::optional<std::int64_t>> touches_;
   bool is_mouse_down_ = false;
+  // SDL's own idea of the left button. When the focus leaves with it held and it is let go over another
+  // window, SDL misses the release, and then drops the next press and reports only its release.
+  bool sdl_holds_button_ = false;
+  bool was_released_unseen_ = false;
   bool is_closing_ = false;
   int slow_frames_ = 0;
 };

@@ -132,5 +132,20 @@ leave_settings_and_fight
 end_with HUP
 expect_saved "isAudioOn true" "sensitivity 0.1"
 
+# The focus leaves with the button held, and the button is let go outside the window. The first click
+# brings the player back and acts all the same.
+start
+before=$(saves)
+xdotool mousemove --window "$window" 10 10 mousedown 1
+xdotool windowfocus "$(xdotool search --maxdepth 0 --name '')"
+until_logged "save archive" $((before + 1))
+xdotool mousemove $((width + 100)) $((height + 100)) mouseup 1
+click SetBtn
+settle
+click MusicBtn
+leave_settings_and_fight
+end_with TERM
+expect_saved "isAudioOn false"
+
 launch
 end_with INT
