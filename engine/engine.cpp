@@ -1,9 +1,5 @@
 #include "engine/engine.h"
 
-#if __has_include(<malloc.h>)
-#include <malloc.h>
-#endif
-
 #include "engine/animation/animation_system.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/speaker.h"
@@ -25,19 +21,6 @@
 #include "engine/ui/ui_system.h"
 
 namespace engine {
-namespace {
-
-// Pictures are rasterised and meshes composed on threads that live for a moment, and glibc would give each
-// of them a heap of its own which keeps its memory for good. Two heaps serve them as fast.
-constexpr int kMostHeaps = 2;
-
-void LimitHeaps() {
-#ifdef M_ARENA_MAX
-  mallopt(M_ARENA_MAX, kMostHeaps);
-#endif
-}
-
-}  // namespace
 
 // In the order of construction: a system may use those above it.
 struct Engine::Systems {
@@ -74,7 +57,6 @@ struct Engine::Systems {
 };
 
 Engine::Engine(const EngineSettings& settings) {
-  LimitHeaps();
   Time::Reset();
   Random::Stream() = RandomStream(settings.seed);
   DeviceClock::Simulate(settings.simulatedClock);
