@@ -4,6 +4,10 @@
 #include <future>
 #include <optional>
 
+#if __has_include(<malloc.h>)
+#include <malloc.h>
+#endif
+
 #include "engine/core/guard.h"
 #include "engine/render/atmosphere.h"
 #include "engine/render/draw_list.h"
@@ -18,6 +22,14 @@ namespace {
 constexpr Rgba kWhite{255, 255, 255, 255};
 // New pictures are rasterised on this many threads at most, the main one included.
 constexpr std::size_t kRasterThreads = 4;
+
+// glibc gives each thread a heap of its own, which keeps what the rasteriser freed there. Handing it back
+// to the system costs far less than the rasterising did.
+void ReleaseFreedHeaps() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
 
 Bitmap MakeSoftDisc() {
   constexpr int kSize = 64;
@@ -112,7 +124,7 @@ void Renderer::Await(const Sprite& sprite, float scale, PictureRoom room) {
 
 void Renderer::FillRooms() {
   const std::vector<Awaited> awaited = std::exchange(awaited_, {});
-  // Each thread keeps a heap of its own for good, so there are few of them, and this one takes a share.
+  // Few threads, as each needs a heap of its own, and this one takes a share.
   const std::size_t threads = std::min(kRasterThreads, awaited.size());
   std::vector<std::optional<Bitmap>> bitmaps(awaited.size());
   const auto rasteriseShare = [&](std::size_t share) {
@@ -129,6 +141,7 @@ void Renderer::FillRooms() {
     helpers.push_back(std::async(std::launch::async, rasteriseShare, share));
   if (threads > 0) rasteriseShare(0);
   for (auto& helper : helpers) helper.wait();
+  if (!helpers.empty()) ReleaseFreedHeaps();
   for (std::size_t i = 0; i < awaited.size(); ++i) {
     Guard("drawing", [&] {
       awaited[i].room.Fill(bitmaps[i] ? std::move(*bitmaps[i])
