@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <future>
 #include <optional>
+#include <system_error>
 
 #if __has_include(<malloc.h>)
 #include <malloc.h>
@@ -137,16 +138,21 @@ void Renderer::FillRooms() {
     }
   };
   std::vector<std::future<void>> helpers;
-  for (std::size_t share = 1; share < threads; ++share)
-    helpers.push_back(std::async(std::launch::async, rasteriseShare, share));
+  for (std::size_t share = 1; share < threads; ++share) {
+    try {
+      helpers.push_back(std::async(std::launch::async, rasteriseShare, share));
+    } catch (const std::system_error&) {
+      break;  // what no thread took is rasterised below
+    }
+  }
   if (threads > 0) rasteriseShare(0);
   for (auto& helper : helpers) helper.wait();
   if (!helpers.empty()) ReleaseFreedHeaps();
   for (std::size_t i = 0; i < awaited.size(); ++i) {
-    Guard("drawing", [&] {
-      awaited[i].room.Fill(bitmaps[i] ? std::move(*bitmaps[i])
-                                      : awaited[i].sprite->Rasterise(awaited[i].scale));
-    });
+    const Awaited& next = awaited[i];
+    if (!bitmaps[i]) Guard("drawing", [&] { bitmaps[i] = next.sprite->Rasterise(next.scale); });
+    // The recording has drawn with the room already, so a picture that failed leaves it clear.
+    next.room.Fill(bitmaps[i] ? std::move(*bitmaps[i]) : Bitmap(next.room.width, next.room.height));
   }
 }
 

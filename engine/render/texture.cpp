@@ -38,7 +38,7 @@ void Texture::Write(int left, int top, Bitmap bitmap) {
 
 PictureRoom PictureRoom::Alone(int width, int height, bool tiles) {
   auto texture = std::make_shared<Texture>(width, height, tiles);
-  return {{texture, {0, 1}, {1, 0}}, texture};
+  return {{texture, {0, 1}, {1, 0}}, texture, 0, 0, false, width, height};
 }
 
 void PictureRoom::Fill(Bitmap bitmap) const {
@@ -71,7 +71,9 @@ PictureRoom Atlas::Reserve(int width, int height) {
           page_,
           left,
           shelf->top,
-          true};
+          true,
+          width,
+          height};
 }
 
 Atlas::Shelf* Atlas::FindShelf(int width, int height) {

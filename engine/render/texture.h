@@ -50,6 +50,7 @@ struct PictureRoom {
   std::shared_ptr<Texture> texture;
   int left = 0, top = 0;
   bool hasRim = false;  // see Atlas
+  int width = 0, height = 0;  // of the picture that it is kept for
 };
 
 // Packs pictures into shared pages, so that sprites and glyphs are drawn in the same call. A page

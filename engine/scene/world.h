@@ -33,7 +33,7 @@ class World : public Service<World> {
   // before the new scene is stepped or drawn, and also after a load that failed (which is logged).
   // A load in the background, of a scene that nobody waits to see, spares the frames: the costly parts
   // of its template (inline meshes) are made on other threads during the frame that takes it up, and
-  // the scene is there at the start of the frame after that.
+  // the scene is there at the start of the frame after that. With nothing to make it comes at once.
   void LoadSceneAsync(std::string name, std::function<void()> onLoaded, bool isInBackground = false);
   void UnloadSceneAsync(std::string name);
   // None unless it is loaded.

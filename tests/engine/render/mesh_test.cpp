@@ -1,5 +1,6 @@
 #include "engine/render/mesh.h"
 
+#include "engine/assets/element.h"
 #include "engine/render/mesh_renderer.h"
 #include "tests/support/engine_test.h"
 
@@ -25,6 +26,21 @@ class MeshTest : public EngineTest {
     EXPECT_LT(glm::distance(bounds.min, min) + glm::distance(bounds.max, max), 1e-3f);
   }
 };
+
+TEST_F(MeshTest, AReadTakesTheMeshPreparedForItsElementWhileThePreparationLives) {
+  const Element gate = Element::Parse("<mesh>box 1</mesh>", "Scenes/Yard.xml");
+  const Element wall = Element::Parse("<mesh>box 2</mesh>", "Scenes/Yard.xml");
+  // Each composition makes a mesh of its own, so one mesh for two reads shows that it was prepared.
+  EXPECT_NE(Mesh::FromElement(gate), Mesh::FromElement(gate));
+  {
+    const auto prepared = Mesh::Prepare(gate);
+    const Asset<Mesh> first = Mesh::FromElement(gate);
+    EXPECT_EQ(first, Mesh::FromElement(gate));
+    EXPECT_EQ(first->indices.size(), 36u);
+    EXPECT_NE(Mesh::FromElement(wall), Mesh::FromElement(wall));
+  }
+  EXPECT_NE(Mesh::FromElement(gate), Mesh::FromElement(gate));
+}
 
 TEST_F(MeshTest, EveryPieceIsClosedAndFacesOutward) {
   const std::pair<const char*, float> kVolumes[] = {
