@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "framework/core/config/content_report.h"
 #include "framework/core/config/file_line_reader.h"
 #include "framework/core/log/log_system.h"
 #include "framework/core/resources/resource_manager.h"
@@ -33,6 +34,7 @@ void LogProblems(std::string_view table, const fs::path& file, const TableReport
     const std::string located =
         FormatText("{0}:{1}: {2}", file.generic_string(), problem.line, problem.message);
     Log::Error(report.failed == index ? FormatText("parse {0} failed! \n{1}", table, located) : located);
+    ContentReport::Add(file.generic_string(), problem.line, problem.message);
   }
 }
 
@@ -66,6 +68,7 @@ void ConfigLoader::LoadConfig(IConfigParser& parser, std::string_view table) {
     }
   } catch (const std::exception& failure) {
     Log::Error(FormatText("parse {0} failed! \n{1}", table, FailureText(failure)));
+    ContentReport::Add(file.generic_string(), 0, FailureText(failure));
   }
   LogProblems(table, file, parser.TakeReport());
 }

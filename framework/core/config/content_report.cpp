@@ -1,0 +1,17 @@
+#include "framework/core/config/content_report.h"
+
+#include "framework/core/text/format_text.h"
+
+namespace vantrobe {
+
+std::string ContentProblem::Located() const {
+  return line > 0 ? FormatText("{0}:{1}: {2}", file, line, message) : FormatText("{0}: {1}", file, message);
+}
+
+void ContentReport::Add(ContentProblem problem) { problems_.push_back(std::move(problem)); }
+
+void ContentReport::Add(std::string_view file, int line, std::string_view message) {
+  Add(ContentProblem{std::string(file), line, std::string(message)});
+}
+
+}  // namespace vantrobe

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vantrobe {
+
+// One mistake in the content, where a person would go to mend it.
+struct ContentProblem {
+  // The file that a person edits, "Config/LevelConfig.txt", also when an encrypted copy was read.
+  std::string file;
+  // The line of the offending row or key, counting from 1; 0 when the mistake has no line, such as a key
+  // that is missing.
+  int line = 0;
+  // "the column MonsterWaveIDs is missing"
+  std::string message;
+
+  // "Config/LevelConfig.txt:4: the column MonsterWaveIDs is missing", or without ":4" when there is no line.
+  std::string Located() const;
+};
+
+// The mistakes found in the content since the last Clear, in the order they were found. Every rule that
+// refuses content reports here, at start-up and in the content check alike; any entry means that the
+// content is damaged and the game must not play on with what is left.
+class ContentReport {
+ public:
+  static void Add(ContentProblem problem);
+  static void Add(std::string_view file, int line, std::string_view message);
+  static const std::vector<ContentProblem>& Problems() { return problems_; }
+  static bool Damaged() { return !problems_.empty(); }
+  static void Clear() { problems_.clear(); }
+
+ private:
+  static inline std::vector<ContentProblem> problems_;
+};
+
+}  // namespace vantrobe
