@@ -12,9 +12,10 @@ namespace playtest {
 
 using namespace tolvane;
 
-// A newcomer's thumb on the touch pad, holding the trigger while it is down. It looks at the screen a few times
-// a second and, a lag after a look, strokes the finger by what it saw: how many pixels the target was from the
-// crosshair. The next stroke waits for a look taken after this one ended. Each call queues at most one touch.
+// A newcomer's thumb on the touch pad, holding the trigger while it is down. It looks at the screen a few
+// times a second and, a lag after a look, strokes the finger by what it saw: how many pixels the target was
+// from the crosshair. The next stroke waits for a look taken after this one ended. Each call queues at most
+// one touch.
 class ClumsyHand {
  public:
   ClumsyHand(const Clumsiness& clumsiness, RandomStream& random);

@@ -9,9 +9,9 @@ struct Span {
   float least, most;
 };
 
-// How a newcomer's hand moves on the touch pad. It looks at the screen now and then, acts on what it saw a lag
-// later, and drags in screen pixels (in the game's 1080 x 1920 space) as far as the target looked to be off,
-// without knowing how far the crosshair goes for a pixel.
+// How a newcomer's hand moves on the touch pad. It looks at the screen now and then, acts on what it saw a
+// lag later, and drags in screen pixels (in the game's 1080 x 1920 space) as far as the target looked to be
+// off, without knowing how far the crosshair goes for a pixel.
 struct Clumsiness {
   // It leaves the pad alone this long into a battle's own time, while the first hint shows; a guide that asks
   // for a press still gets it.
@@ -49,7 +49,8 @@ inline constexpr Skill kFairPlayer{.reactionSeconds = 0.3f,
                                    .weakSpotPercent = 65,
                                    .picksItsWeapons = true,
                                    .clumsiness = std::nullopt};
-// Someone who has not: late, clumsy, goes for the nearest head as it looks to be, and keeps the gun it was given.
+// Someone who has not: late, clumsy, goes for the nearest head as it looks to be, and keeps the gun it was
+// given.
 inline constexpr Skill kNewcomer{.reactionSeconds = 0.6f,
                                  .degreesPerSecond = 60,
                                  .weakSpotPercent = 100,
