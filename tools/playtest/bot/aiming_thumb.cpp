@@ -4,7 +4,6 @@
 
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
-#include "engine/ui/area.h"
 #include "game/core/config/dynamic_config.h"
 #include "game/core/flow/game.h"
 #include "game/player/role.h"
@@ -13,10 +12,6 @@
 namespace playtest {
 namespace {
 
-// Not 0, which Session::Tap uses, so that a button can be pressed while the trigger is held.
-constexpr int kThumb = 1;
-// The HUD leaves the middle of the screen to the pad.
-const Area kThumbReach{{140, 600}, {940, 1400}};
 // The share of the remaining way that it covers in a frame: a hand slows down as it gets there.
 constexpr float kEagerness = 0.5f;
 

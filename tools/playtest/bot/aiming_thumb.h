@@ -3,11 +3,17 @@
 #include <optional>
 
 #include "engine/math/math.h"
+#include "engine/ui/area.h"
 #include "game/base.h"
 
 namespace playtest {
 
 using namespace tolvane;
+
+// Not 0, which Session::Tap uses, so that a button can be pressed while the trigger is held.
+inline constexpr int kThumb = 1;
+// The HUD leaves the middle of the screen to the pad.
+inline const Area kThumbReach{{140, 600}, {940, 1400}};
 
 // The finger on the touch pad. Each call queues at most one frame's worth of touches.
 class AimingThumb {

@@ -47,12 +47,18 @@ float DamageAt(const GunBase& gun, float distance) {
 }  // namespace
 
 Fighter::Fighter(Session& session)
-    : session_(session), skill_(session.skill), thumb_(session.skill.degreesPerSecond) {}
+    : session_(session), skill_(session.skill), thumb_(session.skill.degreesPerSecond) {
+  if (skill_.clumsiness) clumsy_hand_.emplace(*skill_.clumsiness, session.random);
+}
+
+void Fighter::LetGo() {
+  thumb_.Lift();
+  if (clumsy_hand_) clumsy_hand_->Lift();
+}
 
 void Fighter::Act() {
   if (!Player().activeGun()) throw Failure("the player has no gun");
-  // In the battle's own time, which a guide stops until it is answered.
-  if (Game::instance().cur_level().battleTime < skill_.handsOffSeconds) return session_.Step();
+  if (clumsy_hand_ && Player().isActiveGun()) return ActClumsily(ChooseTarget(FindTargets()));
   // A press made on the last grenade does not fire the gun that follows it.
   if (std::exchange(had_grenade_, !Player().isActiveGun()) && Player().isActiveGun()) thumb_.Lift();
   const std::vector<Target> targets = FindTargets();
@@ -65,6 +71,15 @@ void Fighter::Act() {
     } else {
       thumb_.TurnToward(AimPoint(*target));
     }
+  }
+  session_.Step();
+}
+
+void Fighter::ActClumsily(const Target* target) {
+  if (!clumsy_hand_->IsReading()) {
+    const bool goesFor = target && goes_for_weak_spot_;
+    clumsy_hand_->Act(target ? std::optional(goesFor ? target->weakSpot.value_or(target->body) : target->body)
+                             : std::nullopt);
   }
   session_.Step();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "tools/playtest/bot/aiming_thumb.h"
+#include "tools/playtest/bot/clumsy_hand.h"
 #include "tools/playtest/bot/skill.h"
 #include "tools/playtest/bot/targets.h"
 
@@ -16,7 +19,7 @@ class Fighter {
 
   // Acts and steps the game by one frame, or by two when it taps a button.
   void Act();
-  void LetGo() { thumb_.Lift(); }
+  void LetGo();
 
  private:
   const Target* ChooseTarget(const std::vector<Target>& targets);
@@ -26,10 +29,12 @@ class Fighter {
   bool ChangeWeapon(const Target& target);
   bool UseSecondary(const Target& target);
   bool TapIfReachable(std::string_view path);
+  void ActClumsily(const Target* target);
 
   Session& session_;
   const Skill& skill_;
   AimingThumb thumb_;
+  std::optional<ClumsyHand> clumsy_hand_;
   NodeRef target_;
   float noticed_at_ = 0;
   bool goes_for_weak_spot_ = false;
