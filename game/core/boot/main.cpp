@@ -19,6 +19,7 @@
 #include "game/core/archive/archive.h"
 #include "game/core/boot/input_listener.h"
 #include "game/core/branch/branch_level_manager.h"
+#include "game/core/branch/panels/branch_level_end_panel.h"
 #include "game/core/config/config_manager.h"
 #include "game/core/config/dynamic_config.h"
 #include "game/core/config/global_config.h"
@@ -31,6 +32,7 @@
 #include "game/daily/tasks/task_manager.h"
 #include "game/growth/talents/talent_tree.h"
 #include "game/screens/home/start_ui.h"
+#include "game/screens/result/success_ui.h"
 #include "game/screens/root/loading_ui.h"
 #include "game/screens/root/main_ui.h"
 #include "game/screens/root/messagr_ui.h"
@@ -97,6 +99,9 @@ void OnFocusChanged(bool hasFocus) {
   if (!Archive::Instance().IsLoaded() || GlobalConfig::IS_DELETE_ARCHIVE) return;
   UISystem::startui().coin.CreditCoinsInFlight();
   UISystem::messageui().giftBag().CreditCoinsInFlight();
+  // A phone's player leaves the result by closing the game, and may never come back to it.
+  UISystem::messageui().branchLevelEndPanel().KeepResult();
+  UISystem::successui().KeepResult();
   Archive::Instance().Save();
 }
 

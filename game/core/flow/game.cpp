@@ -84,16 +84,22 @@ void Game::LoadBranchLevel(int level) {
 
 void Game::MainLevel() { LoadLevel(Archive::Instance().level); }
 
+void Game::PassLevel() {
+  Archive& archive = Archive::Instance();
+  if (std::exchange(has_passed_level_, true) || archive.level >= ConfigManager::MaxLevel) return;
+  AnalyseSDK::Event(AnalyzeID::LEVEL_PASS_USER, "");
+  ++archive.level;
+  AnalyseSDK::SetUserLevel(archive.level);
+  AnalyseSDK::Event(AnalyzeID::LEVEL_STAY_USER, "");
+}
+
 void Game::NextLevel() {
   Attempt("", [this] {
-    Archive& archive = Archive::Instance();
-    if (archive.level >= ConfigManager::MaxLevel) return LoadLevel(archive.level);
-
-    AnalyseSDK::Event(AnalyzeID::LEVEL_PASS_USER, "");
-    LoadLevel(archive.level + 1);
-    archive.Save();
-    AnalyseSDK::SetUserLevel(archive.level);
-    AnalyseSDK::Event(AnalyzeID::LEVEL_STAY_USER, "");
+    PassLevel();
+    // The last level is played again, and nothing about it changes the record.
+    const bool isNewLevel = Archive::Instance().level != cur_level_->levelID();
+    LoadLevel(Archive::Instance().level);
+    if (isNewLevel) Archive::Instance().Save();
   });
 }
 
@@ -172,6 +178,7 @@ void Game::StartPlay() {
 
 void Game::EnterPlay() {
   awaits_verdict_ = true;
+  has_passed_level_ = false;
   role_->EnableFire(true);
   playing_events_.Subscribe(EventID::GAME_RESTART, this, &Game::Restart);
   playing_events_.Subscribe(EventID::GAME_NEXT_LEVEL, this, &Game::NextLevel);

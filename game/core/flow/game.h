@@ -49,6 +49,11 @@ class Game : public Singleton<Game> {
   void LoadBranchLevel(int level);
   // Back to the saved level.
   void MainLevel();
+  // Counts the saved main level as passed: the next one becomes the saved level, unless this is the last.
+  // Not saved. Only the first call of a battle acts: the result makes it when it is settled, which may be
+  // before the player goes on.
+  void PassLevel();
+  // Passes the level, unless that is done, and goes on to the next.
   void NextLevel();
   void PreloadLevel(int level, bool hideAfterLoad, std::function<void()> onComplete);
 
@@ -83,7 +88,8 @@ class Game : public Singleton<Game> {
   std::unique_ptr<LevelCamera> level_cemara_;
   std::unique_ptr<Role> role_;
   int loading_level_id_ = 0;
-  bool awaits_verdict_ = false;  // LevelOver has not yet run in this battle
+  bool awaits_verdict_ = false;    // LevelOver has not yet run in this battle
+  bool has_passed_level_ = false;  // PassLevel has run in this battle
   StateMachine fsm_;
   SEventRegister ready_state_events_, playing_events_;
   std::unique_ptr<CameraManager> camera_mgr_;

@@ -85,6 +85,9 @@ class Level {
   int curCoinNum = 0, headShotCoinNum = 0, otherCoinNum = 0;
   int curSecNum = 0;  // secondary weapons granted on success
   bool isSuccess = false, isPass = false;
+  // What of the battle's result has been credited, so that each part of it is paid once (SettleResult).
+  int paidCoinNum = 0;
+  bool isSettled = false;
   // Seconds of battle, and of them with the pistol, the assault rifle and the scatter gun.
   float battleTime = 0, usePGTime = 0, useARTime = 0, useSGTime = 0;
 

@@ -66,6 +66,8 @@ void Level::StartPlay() {
   curCoinNum = otherCoinNum = headShotCoinNum = 0;
   battleTime = usePGTime = useARTime = useSGTime = 0;
   curSecNum = config->SecondaryWeaponCount;
+  paidCoinNum = 0;
+  isSettled = false;
   if (const Handle<FpsDrawer> overlay = FpsDrawer::instance()) overlay->Reset();
 }
 

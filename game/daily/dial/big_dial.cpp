@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "engine/animation/clip_player.h"
 #include "engine/core/log.h"
@@ -56,7 +57,7 @@ void BigDial::Init() {
   next_btn_->Need<UiGroup>()->alpha = 0;
   next_btn_->Need<Button>()->interactable = false;
   last_tick_angle_ = 0;
-  is_paid_ = false;
+  has_gone_on_ = false;
   for (DialItem& item : item_list_) item.Init();
   OnStartDial();
 }
@@ -85,7 +86,9 @@ void BigDial::OnStartDial() {
 }
 
 int BigDial::ChooseSector() const {
-  if (Archive::Instance().level == 1 && Game::instance().cur_level().isSuccess) {
+  // The level played, as the saved one may have been passed already.
+  const Level& level = Game::instance().cur_level();
+  if (level.levelID() == 1 && level.isSuccess) {
     Log::Message("引导强制十倍");
     return kFirstWinSector;
   }
@@ -119,8 +122,12 @@ void BigDial::DialStop() {
   coin_reward_.StartToFly(kCoinFlightTime);
 }
 
+void BigDial::CreditGrenadesInFlight() {
+  if (get_grenade_sum_ > 0) Archive::Instance().ModGrenade(std::exchange(get_grenade_sum_, 0), false);
+}
+
 void BigDial::OnCoinFlyComplete() {
-  if (get_grenade_sum_ > 0) Archive::Instance().ModGrenade(get_grenade_sum_, false);
+  CreditGrenadesInFlight();
   TweenAlpha(next_btn_->Need<UiGroup>(), 1, kNextFadeTime)
       .Delay(kNextDelay)
       .OnClock(Clock::Real)
@@ -128,8 +135,7 @@ void BigDial::OnCoinFlyComplete() {
 }
 
 void BigDial::OnNextBtnClick() {
-  if (std::exchange(is_paid_, true)) return;
-  Archive::Instance().ModGoldCoin(get_coin_sum_, false);
+  if (std::exchange(has_gone_on_, true)) return;
   UISystem::successui().OnNextBtnClick();
 }
 

@@ -10,13 +10,17 @@
 namespace tolvane {
 
 // The lucky dial, the result screen's bonus while `isGrowthModeAD` is off. It spins once, on real time,
-// and multiplies the battle's coins; its "next" button credits them and goes on for the result screen.
+// and multiplies the battle's coins; its "next" button goes on for the result screen, which credits them.
 class BigDial : public Singleton<BigDial> {
  public:
   void Create(NodeRef root);
   // Resets and spins at once.
   void Init();
   void OnTick();
+  // The coins won, known from the start of the spin.
+  int coinSum() const { return get_coin_sum_; }
+  // The grenades won, which are otherwise credited when the coins have flown in.
+  void CreditGrenadesInFlight();
 
  private:
   void OnStartDial();
@@ -32,7 +36,7 @@ class BigDial : public Singleton<BigDial> {
   int get_coin_sum_ = 0, get_grenade_sum_ = 0;
   float last_tick_angle_ = 0;  // degrees
   bool start_rool_ = false;    // spinning
-  bool is_paid_ = false;
+  bool has_gone_on_ = false;
 };
 
 }  // namespace tolvane

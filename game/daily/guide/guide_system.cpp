@@ -126,17 +126,19 @@ void GuideSystem::NextStep() {
   UISystem::guideui().Close();
 }
 
-void GuideSystem::ReportMoment(FunnelMoment moment) {
+void GuideSystem::ReportMoment(FunnelMoment moment) { ReportMoment(moment, Archive::Instance().level); }
+
+void GuideSystem::ReportMoment(FunnelMoment moment, int level) {
   int stepID = 0;
   for (const FunnelStep& step : kFunnel) {
     ++stepID;
-    if (step.moment == moment) EventGuideStep(step.level, stepID);
+    if (step.moment == moment && step.level == level) EventGuideStep(stepID);
   }
 }
 
-void GuideSystem::EventGuideStep(int level, int stepID) {
+void GuideSystem::EventGuideStep(int stepID) {
   Archive& archive = Archive::Instance();
-  if (level != archive.level || stepID != archive.userSampleID) return;
+  if (stepID != archive.userSampleID) return;
   Log::Message("=================新手引导步骤ID：" + ToText(stepID));
   // Steps are reported from the middle of opening a screen or starting a battle, which must go on.
   Guard("analytics", [&] { AnalyseSDK::Event(AnalyzeID::GUIDE_STEP, ToText(stepID)); });

@@ -37,8 +37,10 @@ class GuideSystem : public Singleton<GuideSystem> {
   // Forgets the pending guide, which the next check may try again. One that shows is left alone.
   void ResetTime();
 
-  // Counts only if it is the funnel's next step, so each step is reported once and in order.
+  // Counts only if it is the funnel's next step, so each step is reported once and in order. It belongs to
+  // the saved level, or to `level`: the result may have counted its level as passed already.
   void ReportMoment(FunnelMoment moment);
+  void ReportMoment(FunnelMoment moment, int level);
 
   bool isPending() const { return phase_ == Phase::Pending; }
   bool isShowing() const { return phase_ == Phase::Showing; }
@@ -53,7 +55,7 @@ class GuideSystem : public Singleton<GuideSystem> {
   void AllPass();
   void DoGuide();
   void OpenGuideUI();
-  void EventGuideStep(int level, int stepID);
+  void EventGuideStep(int stepID);
 
   Phase phase_ = Phase::Idle;
   float delay_time_ = 0;  // seconds of game time

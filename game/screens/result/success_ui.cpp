@@ -8,16 +8,14 @@
 #include "framework/core/log/log_system.h"
 #include "framework/core/time/time_helper.h"
 #include "game/core/archive/archive.h"
-#include "game/core/branch/branch_level_manager.h"
 #include "game/core/config/dynamic_config.h"
 #include "game/core/config/global_config.h"
 #include "game/core/flow/game.h"
 #include "game/core/flow/level.h"
 #include "game/daily/dial/big_dial.h"
 #include "game/daily/guide/guide_system.h"
-#include "game/daily/offers/trial_weapon_panel.h"
-#include "game/player/secondary/second_system.h"
 #include "game/screens/result/result_analytics.h"
+#include "game/screens/result/result_settlement.h"
 #include "game/screens/result/result_tally.h"
 #include "game/screens/root/main_ui.h"
 #include "game/screens/root/messagr_ui.h"
@@ -95,7 +93,7 @@ void SuccessUI::SetUIPanel() {
   if (level.isSuccess) {
     SEventSystem::Instance().Publish(EventID::ON_TASK_LEVEL_WIN);
     GuideSystem::instance().CheckSettlement();
-    GuideSystem::instance().ReportMoment(FunnelMoment::LevelWon);
+    GuideSystem::instance().ReportMoment(FunnelMoment::LevelWon, level.levelID());
   }
 
   if (IsVideoMultiplier()) ShowRates();
@@ -150,7 +148,9 @@ void SuccessUI::OnWatchADClick() {
   if (has_bonus_) return;
   if (is_free_) {
     GetRewardCoin();
-    GuideSystem::instance().ReportMoment(FunnelMoment::FreeBonusTaken);
+    // Not the saved level, which may have been passed already.
+    GuideSystem::instance().ReportMoment(FunnelMoment::FreeBonusTaken,
+                                         Game::instance().cur_level().levelID());
   } else if (AdSDK::videoAd().IsLoaded()) {
     AdSDK::videoAd().Show([this](bool completed) { IsPlayAd(completed); }, nullptr);
   }
@@ -180,6 +180,7 @@ void SuccessUI::GetRewardCoin() {
     node()->Need("BigDialUI")->SetActive(true);
     node()->Need("ClearPanel")->SetActive(false);
     BigDial::instance().Init();
+    total_coin_num_ = BigDial::instance().coinSum();
   }
   SEventSystem::Instance().Publish(EventID::ON_TASK_USE_TURNTABLE);
 }
@@ -193,7 +194,7 @@ void SuccessUI::OnCoinFlyComplete() {
 void SuccessUI::OnNextBtnClick() {
   if (std::exchange(has_gone_on_, true)) return;
   Game::fpsRecorder.Reset();
-  CreditRewards();
+  Settle();
   // Whatever follows, lost or won, what the result paid is saved now.
   Archive::Instance().Save();
 
@@ -201,22 +202,20 @@ void SuccessUI::OnNextBtnClick() {
   if (!level.isPass) {
     SEventSystem::Instance().Publish(EventID::GAME_RESTART);
   } else if (level.isBranchLevel()) {
-    BranchLevelManager::instance().PassBranchLevel(level.levelID());
     Game::instance().MainLevel();
   } else {
-    if (Archive::Instance().trialID != 0) UISystem::messageui().trialWeaponPanel().OnRecycleTrialGun();
     SEventSystem::Instance().Publish(EventID::GAME_NEXT_LEVEL);
   }
   Close();
 }
 
-void SuccessUI::CreditRewards() {
-  const Level& level = Game::instance().cur_level();
-  Archive& archive = Archive::Instance();
-  if (!is_reward_) archive.ModGoldCoin(total_coin_num_, false);
-  if (!level.isPass) return;
-  SecondSystem::instance().AddSecondaryWeapon(archive.activeSec, level.curSecNum);
-  archive.ModDiamond(level.config->SuccessDiamonds, false);
+void SuccessUI::KeepResult() {
+  if (is_open() && !has_gone_on_) Settle();
+}
+
+void SuccessUI::Settle() {
+  if (is_reward_) BigDial::instance().CreditGrenadesInFlight();
+  SettleResult(Game::instance().cur_level(), total_coin_num_);
 }
 
 void SuccessUI::OnUpgradeGunsBtnClick() {

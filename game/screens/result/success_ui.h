@@ -9,13 +9,17 @@
 namespace tolvane {
 
 // The result of a level, won or lost: the tally, a coin multiplier on the won page, and shortcuts to the
-// growth pages on the lost one. Nothing is credited until the player goes on.
+// growth pages on the lost one. What it shows is credited when the player goes on, or when the game may
+// close.
 class SuccessUI : public UIBase {
  public:
   // Credits the rewards and hands back to the game flow. Only the first call after an opening acts.
   void OnNextBtnClick();
+  // Credits what the open page shows, as going on would, but stays: the game loses the focus and may never
+  // get it back. A multiplier that is taken afterwards pays only what it adds.
+  void KeepResult();
 
-  // The coins that going on would credit.
+  // The coins that the page pays in all, when it is kept or left.
   int totalCoinNum() const { return total_coin_num_; }
 
  private:
@@ -34,7 +38,7 @@ class SuccessUI : public UIBase {
   void GetRewardCoin();
   void OnCoinFlyComplete();
 
-  void CreditRewards();
+  void Settle();
   void OnUpgradeGunsBtnClick();
   void OnUpgradeTalentBtnClick();
   void OnUpgradeHpBtnClick();
@@ -44,7 +48,7 @@ class SuccessUI : public UIBase {
   FlyReward coin_reward_;
   int total_coin_num_ = 0;
   bool is_free_ = false;    // the multiplier needs no video
-  bool is_reward_ = false;  // the lucky dial pays the coins
+  bool is_reward_ = false;  // the lucky dial has replaced the coins
   bool has_bonus_ = false;
   bool has_gone_on_ = false;
 };

@@ -1,6 +1,8 @@
 #include "game/core/branch/panels/branch_level_end_panel.h"
 
 #include "game/core/flow/game.h"
+#include "game/core/flow/level.h"
+#include "game/screens/result/result_settlement.h"
 #include "game/screens/widgets/screen_helpers.h"
 
 namespace tolvane {
@@ -29,6 +31,15 @@ void BranchLevelEndPanel::Create(NodeRef obj) {
 void BranchLevelEndPanel::Show() { root_->SetActive(true); }
 
 bool BranchLevelEndPanel::isShown() const { return root_->IsActiveSelf(); }
+
+void BranchLevelEndPanel::KeepResult() {
+  // The game may close before the popups are made.
+  if (!root_ || !isShown()) return;
+  Level& level = Game::instance().cur_level();
+  // The verdict is the one that going on will find; a failure pays nothing.
+  level.CheckLevelStatus();
+  if (level.isPass) SettleResult(level, level.curCoinNum + level.otherCoinNum);
+}
 
 PassConditionsItem& BranchLevelEndPanel::ShowPassItem(EnumConditionsType kind, bool isSuccess) {
   PassConditionsItem& ring = rings_.at(static_cast<std::size_t>(kind) - 1);

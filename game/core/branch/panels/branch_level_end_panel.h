@@ -14,6 +14,8 @@ class BranchLevelEndPanel {
   void Create(NodeRef obj);
   void Show();
   bool isShown() const;
+  // Credits a pass that the panel shows, as going on to the result would, for the game may close meanwhile.
+  void KeepResult();
 
   // Each puts one ring to use. Time and hits count what is left.
   void SePassLevelItem(int curValue, int maxValue);

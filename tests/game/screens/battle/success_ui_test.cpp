@@ -57,5 +57,24 @@ TEST_F(SuccessUITest, ALossPaysOnlyItsCoinsAndALockedShortcutGoesNowhere) {
   EXPECT_EQ(archive().level, 3);
 }
 
+TEST_F(SuccessUITest, AResultKeptOnTheWayOutIsPaidOnceAndGoingOnLeadsToTheNextLevel) {
+  Fight(6);
+  const LevelConfig& row = *level().config;
+  EndWith(true);
+  UISystem::successui().KeepResult();
+  UISystem::successui().KeepResult();
+  EXPECT_TRUE(UISystem::successui().is_open());
+  for (const bool hasGoneOn : {false, true}) {
+    SCOPED_TRACE(hasGoneOn);
+    EXPECT_EQ(archive().goldCoin, 125);
+    EXPECT_EQ(archive().diamond, row.SuccessDiamonds);
+    EXPECT_EQ(archive().grenade, row.SecondaryWeaponCount);
+    EXPECT_EQ(archive().level, 7);
+    Press(Result("SuccessPanel/Menus/NextBtn"));
+    Wait(2);
+  }
+  EXPECT_EQ(level().levelID(), 7);
+}
+
 }  // namespace
 }  // namespace tolvane
