@@ -36,8 +36,12 @@ class Preferences : public Service<Preferences> {
   bool IsFailing() const { return retry_time_.has_value(); }
   // Another copy of the game holds the folder, so this one never saves.
   bool IsHeldElsewhere() const { return file_ && file_->IsHeldElsewhere(); }
+  // The folder's lock cannot be had, though no other copy holds it; see PreferenceFile::IsLockRefused.
+  bool IsLockRefused() const { return file_ && file_->IsLockRefused(); }
   // What stood in the folder at start was no save. It is set aside, unless the folder is held elsewhere.
   bool FoundNoSave() const { return file_ && file_->FoundNoSave(); }
+  // It still stands where it was, and nothing is saved over it.
+  bool IsNoSaveInPlace() const { return file_ && file_->IsNoSaveInPlace(); }
 
  private:
   std::optional<PreferenceFile> file_;

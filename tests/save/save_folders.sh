@@ -116,18 +116,24 @@ $battle"
   [[ $(cat victim) == "not the game's" ]] || fail "the save wrote through the link"
 }
 
+# two_copies KIND: a second copy on a folder whose lock is a regular file (KIND "file") or has been made
+# something else since the last run, which the first copy replaces. The second never saves.
 two_copies() {
-  local folder=two/tolvane
+  local kind=$1 folder=two-$1/tolvane
   first_run "$folder"
-  local lock
-  lock=$(stat -c %i "$folder/preferences.lock") || fail "the game keeps no lock in its save folder"
+  local lock=$folder/preferences.lock
+  case $kind in
+    link) ln -sf "$work/victim" "$lock" ;;
+    device) ln -sf /dev/null "$lock" ;;
+    dangling) ln -sf "$work/nowhere" "$lock" ;;
+  esac
   # The first copy idles at home until it is killed.
   printf '%s\n' "until hidden LoadingUI" "wait 100000" |
     "$playtest" --save-dir "$folder" --set isShowGuide=false - >first.log 2>&1 &
   first_copy=$!
   local deadline=$((SECONDS + 60))
-  until grep -q ":$lock " /proc/locks; do
-    kill -0 $first_copy && ((SECONDS < deadline)) || fail "the first copy never took the folder"
+  until [[ -f $lock && ! -L $lock ]] && grep -q ":$(stat -c %i "$lock") " /proc/locks; do
+    kill -0 $first_copy && ((SECONDS < deadline)) || fail "the first copy never took the folder through a $kind"
     sleep 0.05
   done
   play "$folder" <<EOF
@@ -142,6 +148,7 @@ EOF
   wait $first_copy 2>/dev/null || true
   first_copy=
   expect_save "$folder" "level 1"
+  [[ $(cat victim) == "not the game's" && ! -e nowhere && ! -L nowhere ]] || fail "the lock was followed"
 }
 
 # A full disk and a read-only one: the player is told, plays on, and the last save stays as it was.
@@ -193,7 +200,7 @@ case $part in
   odd)
     odd_things_in_place_of_the_save
     stale_drafts
-    two_copies
+    for kind in file link device dangling; do two_copies $kind; done
     ;;
   mounts)
     if ! mount -t tmpfs -o size=64k tmpfs "$work" 2>/dev/null; then
