@@ -5,8 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -229,7 +229,8 @@ void PreferenceFile::Write(const PreferenceEntries& entries) {
   if (is_held_elsewhere_) throw std::system_error(EBUSY, std::generic_category(), folder_);
   // Without the hold a second copy could write over this one's save, or this one over its.
   if (hold_ < 0) {
-    throw std::system_error(hold_error_, std::generic_category(), "cannot hold " + path_ + std::string(kLockEnding));
+    throw std::system_error(hold_error_, std::generic_category(),
+                            "cannot hold " + path_ + std::string(kLockEnding));
   }
 
   const Descriptor folder(folder_, O_RDONLY | O_DIRECTORY);

@@ -47,7 +47,7 @@ class PreferenceFile {
 
   std::string folder_;
   std::string path_;
-  int hold_ = -1;  // the locked descriptor, for the life of this object
+  int hold_ = -1;       // the locked descriptor, for the life of this object
   int hold_error_ = 0;  // why the last try at the hold failed
   bool is_held_elsewhere_ = false;
   bool must_set_aside_ = false;

@@ -4,8 +4,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <utility>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/strings.h"

@@ -60,7 +60,8 @@ class Preferences : public Service<Preferences> {
   PreferenceEntries entries_;
   bool is_dirty_ = false;
   std::optional<float> retry_time_;  // set while writes fail
-  std::map<std::string, std::function<void()>, std::less<>> reports_;  // by name, until the disk has caught up
+  // By name, until the disk has caught up.
+  std::map<std::string, std::function<void()>, std::less<>> reports_;
 };
 
 // The game's folder among the user's data ($XDG_DATA_HOME, else ~/.local/share). It need not exist yet.

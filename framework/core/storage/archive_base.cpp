@@ -17,9 +17,8 @@ void ArchiveBase::Save() {
   StopWatch::global().Start();
   EncryptPrefs::SetString(key_, WriteFields());
   // Told once the store has written it, which may be later than this frame, or never.
-  engine::Preferences::Get().WhenSaved(key_, [line = StopWatch::global().Line("save archive finish!")] {
-    engine::Log::Message(line);
-  });
+  engine::Preferences::Get().WhenSaved(
+      key_, [line = StopWatch::global().Line("save archive finish!")] { engine::Log::Message(line); });
 }
 
 void ArchiveBase::Load() {

@@ -25,7 +25,9 @@ double StopWatch::PassedMs() const {
   return std::round((stop_time_.value_or(NowMs()) - start_time_) * 1000) / 1000;
 }
 
-std::string StopWatch::Line(std::string_view msg) const { return FormatText("{0} use: {1}ms", msg, PassedMs()); }
+std::string StopWatch::Line(std::string_view msg) const {
+  return FormatText("{0} use: {1}ms", msg, PassedMs());
+}
 
 void StopWatch::Print(std::string_view msg) const { engine::Log::Message(Line(msg)); }
 

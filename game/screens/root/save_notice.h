@@ -19,8 +19,8 @@ class SaveNotice {
   bool has_told_start_ = false;  // of the three at start, the one that applies
   bool has_told_failure_ = false;
   bool has_told_recovery_ = false;
-  NodeRef tip_;                // the notice that floats, while it does
-  bool* tip_told_ = nullptr;   // its flag among the three above
+  NodeRef tip_;               // the notice that floats, while it does
+  bool* tip_told_ = nullptr;  // its flag among the three above
 };
 
 }  // namespace tolvane
