@@ -35,7 +35,6 @@ void SaveNotice::Tick(MessagrUI& hub) {
   }
 
   const Preferences& store = Preferences::Get();
-  const bool isInPlace = store.IsNoSaveInPlace();
   struct Notice {
     bool isDue;
     bool& hasBeenTold;
@@ -43,7 +42,7 @@ void SaveNotice::Tick(MessagrUI& hub) {
   };
   const Notice notices[] = {
       {store.IsHeldElsewhere(), has_told_start_, "SAVE_IN_USE"},
-      {store.FoundNoSave() && isInPlace, has_told_start_, "SAVE_LEFT_AS_IS"},
+      {store.FoundNoSave() && store.IsNoSaveInPlace(), has_told_start_, "SAVE_LEFT_AS_IS"},
       {store.FoundNoSave() || Archive::Instance().WasSetAside(), has_told_start_, "SAVE_SET_ASIDE"},
       {store.IsFailing() && store.IsLockRefused(), has_told_failure_, "SAVE_NO_LOCK"},
       {store.IsFailing(), has_told_failure_, "SAVE_FAILED"},
