@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -81,12 +82,30 @@ class Descriptor {
   int number_;
 };
 
-// What stands under the draft's name is left from an interrupted save, whatever kind of thing it is. A link
-// is removed, not followed.
-void RemoveStaleDraft(const std::string& path) {
+// What stands under the draft's name is left from an interrupted save, whatever kind of thing it is, and so
+// is a lock that is no regular file. A link is removed, not followed.
+void RemoveStale(const std::string& path) {
   std::error_code error;
   std::filesystem::remove_all(path, error);
   if (error) throw std::system_error(error, path);
+}
+
+// Opens the lock file, made anew when what stands under its name is no regular file: a link, a folder, a
+// pipe or a device would be locked by each copy apart, or not at all. Throws std::system_error.
+int OpenLock(const std::string& path) {
+  struct stat status {};
+  if (lstat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) RemoveStale(path);
+  constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+  int number = open(path.c_str(), O_RDWR | O_CREAT | kFlags, S_IRUSR | S_IWUSR);
+  const int refusal = errno;
+  // A read-only folder takes no new lock file, but one that is there can still be locked.
+  if (number < 0) number = open(path.c_str(), O_RDONLY | kFlags);
+  if (number < 0) throw std::system_error(errno == ENOENT ? refusal : errno, std::generic_category(), path);
+  if (fstat(number, &status) != 0 || !S_ISREG(status.st_mode)) {
+    close(number);
+    throw std::system_error(EINVAL, std::generic_category(), path + " is no regular file");
+  }
+  return number;
 }
 
 std::string Escape(std::string_view text) {
@@ -140,21 +159,31 @@ PreferenceFile::~PreferenceFile() {
 void PreferenceFile::Hold() {
   if (hold_ >= 0 || is_held_elsewhere_) return;
   const std::string lockPath = path_ + std::string(kLockEnding);
-  constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-  int number = open(lockPath.c_str(), O_RDWR | O_CREAT | kFlags, S_IRUSR | S_IWUSR);
-  // A read-only folder takes no new lock file, but one that is there can still be locked.
-  if (number < 0) number = open(lockPath.c_str(), O_RDONLY | kFlags);
-  // Without a folder or a lock file the hold is taken at the next write, and saving goes on meanwhile.
-  if (number < 0) return;
-  if (flock(number, LOCK_EX | LOCK_NB) == 0) {
-    hold_ = number;
-    return;
+  try {
+    // Two copies that start together must not each replace the lock that the other has just made.
+    const Descriptor folder(folder_, O_RDONLY | O_DIRECTORY);
+    folder.Lock();
+    const int number = OpenLock(lockPath);
+    if (flock(number, LOCK_EX | LOCK_NB) == 0) {
+      hold_ = number;
+      hold_error_ = 0;
+      return;
+    }
+    hold_error_ = errno;
+    close(number);
+  } catch (const std::system_error& error) {
+    hold_error_ = error.code().value();
   }
-  is_held_elsewhere_ = errno == EWOULDBLOCK;
-  close(number);
+  is_held_elsewhere_ = hold_error_ == EWOULDBLOCK;
   if (is_held_elsewhere_) {
     Log::Warning("Another copy of the game is using the save folder, so this one will not save: " + folder_);
   }
+}
+
+bool PreferenceFile::IsLockRefused() const {
+  // A missing folder is made by the next write; a full or read-only disk is told as such.
+  constexpr int kToldOtherwise[] = {0, EWOULDBLOCK, ENOENT, ENOTDIR, ENOSPC, EDQUOT, EROFS};
+  return hold_ < 0 && std::ranges::find(kToldOtherwise, hold_error_) == std::end(kToldOtherwise);
 }
 
 PreferenceEntries PreferenceFile::Read() {
@@ -173,6 +202,8 @@ PreferenceEntries PreferenceFile::Read() {
   found_no_save_ = true;
   if (is_held_elsewhere_) return {};
   must_set_aside_ = true;
+  // Without the hold another copy may be using the file, so only a write that has the hold moves it.
+  if (hold_ < 0) return {};
   try {
     SetAside();
   } catch (const std::system_error&) {
@@ -196,6 +227,11 @@ void PreferenceFile::Write(const PreferenceEntries& entries) {
   std::filesystem::create_directories(folder_);
   Hold();
   if (is_held_elsewhere_) throw std::system_error(EBUSY, std::generic_category(), folder_);
+  // Without the hold a second copy could write over this one's save, or this one over its.
+  if (hold_ < 0) {
+    throw std::system_error(hold_error_, std::generic_category(),
+                            "cannot hold " + path_ + std::string(kLockEnding));
+  }
 
   const Descriptor folder(folder_, O_RDONLY | O_DIRECTORY);
   // Copies of this process, which share its hold on the folder, must not write into each other's draft.
@@ -203,7 +239,7 @@ void PreferenceFile::Write(const PreferenceEntries& entries) {
   if (must_set_aside_) SetAside();
 
   const std::string draftPath = path_ + ".new";
-  RemoveStaleDraft(draftPath);
+  RemoveStale(draftPath);
   const Descriptor draft(draftPath, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
   try {
     draft.WriteAll(bytes);

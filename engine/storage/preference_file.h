@@ -9,7 +9,8 @@ namespace engine {
 using PreferenceEntries = std::map<std::string, std::string, std::less<>>;
 
 // The file behind the preference store: one entry a line, closed by a checksum. Only one process at a time
-// may write a folder's file: the first to read it holds the folder until it closes it.
+// may write a folder's file: the first to read it holds the folder, by a lock on the regular file
+// preferences.lock beside it, until it closes it. A process that cannot have the hold never writes.
 class PreferenceFile {
  public:
   // The largest file that can be a save. What is larger is no save, and is never written either.
@@ -22,7 +23,7 @@ class PreferenceFile {
 
   // Nothing for a missing file. Whatever is no save (damaged, unreadable, too large, no regular file) is
   // logged and set aside under another name. It is read all the same when another process holds the
-  // folder, but then it is left where it is.
+  // folder, or the hold cannot be had, but then it is left where it is.
   PreferenceEntries Read();
   // Writes beside the old file, syncs and renames, so that a kill or a power cut leaves the old entries
   // or the new. Throws std::system_error, and then the old file is untouched.
@@ -30,8 +31,15 @@ class PreferenceFile {
 
   // Another process held the folder when this one first tried, so this one must never write it.
   bool IsHeldElsewhere() const { return is_held_elsewhere_; }
+  // The folder's lock could not be had at the last try, for a reason other than another copy or a full or
+  // read-only disk (a lock that cannot be replaced, a file system without locks). Nothing is written
+  // without it; each write tries again.
+  bool IsLockRefused() const;
   // Read found something that was no save.
   bool FoundNoSave() const { return found_no_save_; }
+  // What was no save still stands under the file's name, since it could not be set aside yet. No write
+  // goes over it: each first tries again to set it aside.
+  bool IsNoSaveInPlace() const { return must_set_aside_; }
 
  private:
   void Hold();
@@ -39,7 +47,8 @@ class PreferenceFile {
 
   std::string folder_;
   std::string path_;
-  int hold_ = -1;  // the locked descriptor, for the life of this object
+  int hold_ = -1;       // the locked descriptor, for the life of this object
+  int hold_error_ = 0;  // why the last try at the hold failed
   bool is_held_elsewhere_ = false;
   bool must_set_aside_ = false;
   bool found_no_save_ = false;

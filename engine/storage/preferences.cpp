@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
@@ -56,10 +57,11 @@ void Preferences::DeleteAll() {
 }
 
 bool Preferences::Save() {
-  if (!is_dirty_ || !file_) return true;
+  if (!is_dirty_ || !file_) return CaughtUp();
   // The copy that holds the folder may have saved more than this one has read.
   if (file_->IsHeldElsewhere()) return false;
   try {
+    onWriting.Raise();
     file_->Write(entries_);
   } catch (const std::system_error& error) {
     // A copy that started later took a folder that was new to both. That was logged, and is no failure.
@@ -74,6 +76,16 @@ bool Preferences::Save() {
   if (retry_time_) Log::Message("Preferences are saved again");
   retry_time_.reset();
   is_dirty_ = false;
+  return CaughtUp();
+}
+
+void Preferences::WhenSaved(std::string name, std::function<void()> report) {
+  reports_.insert_or_assign(std::move(name), std::move(report));
+}
+
+bool Preferences::CaughtUp() {
+  if (reports_.empty() || (file_ && file_->IsHeldElsewhere())) return true;
+  for (const auto& [name, report] : std::exchange(reports_, {})) report();
   return true;
 }
 

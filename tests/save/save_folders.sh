@@ -31,11 +31,11 @@ fail() {
   exit 1
 }
 
-# play FOLDER [OPTION...] < SCRIPT; the game's log goes to log.
+# [guide=true] play FOLDER [OPTION...] < SCRIPT; the game's log goes to log.
 play() {
   local folder=$1
   shift
-  timeout 300 "$playtest" --save-dir "$folder" --set isShowGuide=false "$@" - >log 2>&1 ||
+  timeout 300 "$playtest" --save-dir "$folder" --set isShowGuide="${guide:-false}" "$@" - >log 2>&1 ||
     { tail -n 20 log; fail "the game did not play through on $folder"; }
 }
 
@@ -65,6 +65,7 @@ readonly set_aside='An unreadable save was kept aside.'
 readonly cannot_save='Cannot save: the disk is full or read-only.'
 readonly saves_again='Saving works again. Your progress is safe.'
 readonly in_use='Already running: this window will not save.'
+readonly left_as_is='The save cannot be read. It stays as it is: nothing is saved over it.'
 
 odd_things_in_place_of_the_save() {
   local kind
@@ -116,18 +117,24 @@ $battle"
   [[ $(cat victim) == "not the game's" ]] || fail "the save wrote through the link"
 }
 
+# two_copies KIND: a second copy on a folder whose lock is a regular file (KIND "file") or has been made
+# something else since the last run, which the first copy replaces. The second never saves.
 two_copies() {
-  local folder=two/tolvane
+  local kind=$1 folder=two-$1/tolvane
   first_run "$folder"
-  local lock
-  lock=$(stat -c %i "$folder/preferences.lock") || fail "the game keeps no lock in its save folder"
+  local lock=$folder/preferences.lock
+  case $kind in
+    link) ln -sf "$work/victim" "$lock" ;;
+    device) ln -sf /dev/null "$lock" ;;
+    dangling) ln -sf "$work/nowhere" "$lock" ;;
+  esac
   # The first copy idles at home until it is killed.
   printf '%s\n' "until hidden LoadingUI" "wait 100000" |
     "$playtest" --save-dir "$folder" --set isShowGuide=false - >first.log 2>&1 &
   first_copy=$!
   local deadline=$((SECONDS + 60))
-  until grep -q ":$lock " /proc/locks; do
-    kill -0 $first_copy && ((SECONDS < deadline)) || fail "the first copy never took the folder"
+  until [[ -f $lock && ! -L $lock ]] && grep -q ":$(stat -c %i "$lock") " /proc/locks; do
+    kill -0 $first_copy && ((SECONDS < deadline)) || fail "the first copy never took the folder through a $kind"
     sleep 0.05
   done
   play "$folder" <<EOF
@@ -142,6 +149,7 @@ EOF
   wait $first_copy 2>/dev/null || true
   first_copy=
   expect_save "$folder" "level 1"
+  [[ $(cat victim) == "not the game's" && ! -e nowhere && ! -L nowhere ]] || fail "the lock was followed"
 }
 
 # A full disk and a read-only one: the player is told, plays on, and the last save stays as it was.
@@ -189,11 +197,98 @@ EOF
   cmp -s before read-only/tolvane/preferences || fail "the read-only save changed"
 }
 
+# A damaged save on a read-only disk cannot be set aside: the player is told that it stays as it is, and
+# no save goes over it. Once the disk can be written, it is set aside as on any other.
+damaged_on_a_read_only_disk() {
+  mkdir damaged
+  mount -t tmpfs -o size=1m tmpfs damaged
+  first_run damaged/tolvane
+  echo junk >>damaged/tolvane/preferences
+  cp damaged/tolvane/preferences before
+  mount -o remount,ro damaged
+  play damaged/tolvane <<EOF
+allow set aside
+allow could not be saved
+until hidden LoadingUI
+until text "Tips(Clone)" $left_as_is
+expect legible
+until text "Tips(Clone)" $cannot_save
+$battle
+EOF
+  cmp -s before damaged/tolvane/preferences || fail "the damaged save was written over"
+  [[ ! -e damaged/tolvane/preferences.damaged-1 ]] || fail "a read-only disk took a new file"
+  mount -o remount,rw damaged
+  play damaged/tolvane <<EOF
+allow set aside
+host language zh_CN
+until hidden LoadingUI
+until text "Tips(Clone)" 存档无法读取，已另行保留。
+EOF
+  cmp -s before damaged/tolvane/preferences.damaged-1 || fail "the damaged save was not kept"
+}
+
+# A lock that cannot be replaced (here a device mounted over it) gives no hold: the copy says so and saves
+# nothing until it can have the hold.
+a_lock_that_cannot_be_replaced() {
+  mkdir unlockable
+  mount -t tmpfs -o size=1m tmpfs unlockable
+  first_run unlockable/tolvane
+  cp unlockable/tolvane/preferences before
+  mount --bind /dev/null unlockable/tolvane/preferences.lock
+  play unlockable/tolvane <<EOF
+allow could not be saved
+host language zh_CN
+until hidden LoadingUI
+$fight
+until text "Tips(Clone)" 无法存档：存档文件夹无法锁定。
+expect legible
+$win_and_leave
+sh cmp -s before unlockable/tolvane/preferences
+sh umount unlockable/tolvane/preferences.lock
+until text "Tips(Clone)" 已可正常存档，进度已保存。
+EOF
+  expect_save unlockable/tolvane "level 2"
+}
+
+# The disk fills during a new player's first battle, so that the victory's save fails under the guide that
+# comes up over the Victory page. The notice waits for the guide, rather than float dimmed under its mask.
+full_disk_under_the_first_victory_guide() {
+  mkdir guided
+  mount -t tmpfs -o size=64k tmpfs guided
+  guide=true play guided/tolvane <<<"until reachable StartGame/Step1/ClickAnim"
+  guide=true play guided/tolvane <<EOF
+allow could not be saved
+until reachable StartGame/Step1/ClickAnim
+tap ClickAnim
+# Past the first kill, which saves a step of the guide
+fight 10
+expect log Event:guide_step str: 1_3
+sh dd if=/dev/zero of=guided/filler bs=1k 2>/dev/null; true
+fight
+until reachable BigDialGuide/Step1/ClickAnim
+expect hidden "Tips(Clone)"
+tap ClickAnim
+until text "Tips(Clone)" $cannot_save
+expect legible
+# The bonus flies home, where the next guide comes up while the notice floats: it is told again after.
+until reachable GunsUpgrade/Step1/ClickAnim
+expect hidden "Tips(Clone)"
+tap ClickAnim
+until reachable GunsUpgrade/Step2/ClickAnim
+tap ClickAnim
+until reachable GunsUpgrade/Step3/ClickAnim
+tap ClickAnim
+until text "Tips(Clone)" $cannot_save
+wait 2.5
+expect shown "Tips(Clone)"
+EOF
+}
+
 case $part in
   odd)
     odd_things_in_place_of_the_save
     stale_drafts
-    two_copies
+    for kind in file link device dangling; do two_copies $kind; done
     ;;
   mounts)
     if ! mount -t tmpfs -o size=64k tmpfs "$work" 2>/dev/null; then
@@ -203,6 +298,9 @@ case $part in
     umount "$work"
     full_disk
     read_only_disk
+    damaged_on_a_read_only_disk
+    a_lock_that_cannot_be_replaced
+    full_disk_under_the_first_victory_guide
     ;;
   *) fail "no part $part" ;;
 esac

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdio>
 
+#include "engine/storage/preferences.h"
 #include "framework/core/storage/encrypt_prefs.h"
 #include "game/core/archive/archive.h"
 #include "tools/playtest/bot/bot.h"
@@ -15,7 +16,8 @@
 namespace stress {
 namespace {
 
-// The victim's journal has a line for each save, which is the record, and an empty one for each frame's end.
+// The victim's journal has a line for each write of the store as it begins, which is the record, and an
+// empty one for each frame's end.
 [[noreturn]] void PlayUntilKilled(const Options& options, std::FILE* journal) {
   prctl(PR_SET_PDEATHSIG, SIGKILL);
   std::setvbuf(journal, nullptr, _IOLBF, 0);
@@ -23,11 +25,7 @@ namespace {
     Session session(options);
     const auto noteSave = [journal] { fmt::print(journal, "{}\n", EncryptPrefs::GetString(kRecordKey)); };
     noteSave();
-    Log::Sink watch;
-    watch = Log::SetSink([&](LogLevel level, std::string_view text) {
-      if (text.starts_with("save archive finish!")) noteSave();
-      watch(level, text);
-    });
+    engine::Preferences::Get().onWriting.Add(noteSave);
     session.runFrame = [journal](const auto& frame) {
       frame();
       fmt::print(journal, "\n");

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "engine/storage/preferences.h"
 #include "framework/core/storage/encrypt_prefs.h"
 #include "framework/core/text/format_text.h"
 #include "framework/core/time/stop_watch.h"
@@ -15,7 +16,9 @@ ArchiveBase::ArchiveBase(std::string_view key, std::string_view parent_key)
 void ArchiveBase::Save() {
   StopWatch::global().Start();
   EncryptPrefs::SetString(key_, WriteFields());
-  StopWatch::global().Print("save archive finish!");
+  // Told once the store has written it, which may be later than this frame, or never.
+  engine::Preferences::Get().WhenSaved(
+      key_, [line = StopWatch::global().Line("save archive finish!")] { engine::Log::Message(line); });
 }
 
 void ArchiveBase::Load() {

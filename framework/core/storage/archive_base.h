@@ -13,7 +13,8 @@ class ArchiveBase {
   explicit ArchiveBase(std::string_view key, std::string_view parent_key = {});
   virtual ~ArchiveBase() = default;
 
-  // The store writes the entry to the device by the end of the frame.
+  // The store writes the entry to the device by the end of the frame, and then "save archive finish!" is
+  // logged with the time that the record took; neither while the store cannot write.
   void Save();
   // Overwrites the fields with the stored ones and runs OnLoad, or runs OnFirstInit when nothing is stored.
   // An unreadable record is logged and set aside (EncryptPrefs::SetAside), and counts as nothing stored.

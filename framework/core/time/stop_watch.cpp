@@ -25,9 +25,11 @@ double StopWatch::PassedMs() const {
   return std::round((stop_time_.value_or(NowMs()) - start_time_) * 1000) / 1000;
 }
 
-void StopWatch::Print(std::string_view msg) const {
-  engine::Log::Message(FormatText("{0} use: {1}ms", msg, PassedMs()));
+std::string StopWatch::Line(std::string_view msg) const {
+  return FormatText("{0} use: {1}ms", msg, PassedMs());
 }
+
+void StopWatch::Print(std::string_view msg) const { engine::Log::Message(Line(msg)); }
 
 double StopWatch::NowMs() {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace vantrobe {
@@ -13,7 +14,9 @@ class StopWatch {
   void Start();
   void Stop();
   double PassedMs() const;
-  // Logs "<msg> use: <ms>ms".
+  // "<msg> use: <ms>ms".
+  std::string Line(std::string_view msg) const;
+  // Logs the Line.
   void Print(std::string_view msg) const;
 
  private:

@@ -46,12 +46,13 @@ NodeRef MessagrUI::CreatePanel(std::string_view path, std::string_view name, Nod
   return panel;
 }
 
-void MessagrUI::ShowTips(std::string str, float seconds) {
-  if (floating_tip_) return;
+NodeRef MessagrUI::ShowTips(std::string str, float seconds) {
+  if (floating_tip_) return {};
   const NodeRef tip = floating_tip_ = AddRow(show_tips_, tips_panel_, "Tips(Clone)");
   tip->SetLocalPosition(kTipStart);
   SetText(tip, std::move(str));
   TweenLocalY(tip, kTipEndHeight, seconds).OnComplete([tip] { tip->Destroy(); });
+  return tip;
 }
 
 void MessagrUI::GuideEvaluation() {

@@ -56,8 +56,8 @@ class MessagrUI : public UIBase {
   BranchLevelEndPanel& branchLevelEndPanel();
   SubscribePanel& subscribePanel();
 
-  // Dropped while another tip floats.
-  void ShowTips(std::string str, float seconds = kTipSeconds);
+  // Dropped while another tip floats. The tip while it floats; none when dropped.
+  NodeRef ShowTips(std::string str, float seconds = kTipSeconds);
   bool IsTipFree() const { return !floating_tip_; }
   // The offers that follow a level, of which the first that opens keeps the others back.
   void CheckShowPanel(bool isPass);

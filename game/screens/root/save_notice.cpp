@@ -16,15 +16,24 @@ namespace {
 // Longer than a refusal's tip: this is news that the player did not ask for.
 constexpr float kNoticeSeconds = 3;
 
-// The start-up bar and the cover over a loading level would hide the tip, and a guide's mask would dim it.
+// The start-up bar and the cover over a loading level would hide the tip, and a guide's mask would dim it,
+// also one that is about to come up.
 bool IsScreenCovered() {
-  return Game::instance().state() == Game::kLoading || World::Get().Find("LoadingUI") ||
-         GuideSystem::instance().isShowing();
+  const GuideSystem& guide = GuideSystem::instance();
+  return Game::instance().state() == Game::kLoading || World::Get().Find("LoadingUI") || guide.isShowing() ||
+         guide.isPending();
 }
 
 }  // namespace
 
 void SaveNotice::Tick(MessagrUI& hub) {
+  if (tip_ && IsScreenCovered()) {
+    // Covered before the player could read it: told again, for its full time, once the screen is clear.
+    tip_->Destroy();
+    tip_ = {};
+    *tip_told_ = false;
+  }
+
   const Preferences& store = Preferences::Get();
   struct Notice {
     bool isDue;
@@ -33,14 +42,17 @@ void SaveNotice::Tick(MessagrUI& hub) {
   };
   const Notice notices[] = {
       {store.IsHeldElsewhere(), has_told_start_, "SAVE_IN_USE"},
+      {store.FoundNoSave() && store.IsNoSaveInPlace(), has_told_start_, "SAVE_LEFT_AS_IS"},
       {store.FoundNoSave() || Archive::Instance().WasSetAside(), has_told_start_, "SAVE_SET_ASIDE"},
+      {store.IsFailing() && store.IsLockRefused(), has_told_failure_, "SAVE_NO_LOCK"},
       {store.IsFailing(), has_told_failure_, "SAVE_FAILED"},
       {!store.IsFailing() && has_told_failure_, has_told_recovery_, "SAVE_WORKS_AGAIN"},
   };
   for (const Notice& notice : notices) {
     if (!notice.isDue || notice.hasBeenTold) continue;
     if (!hub.IsTipFree() || IsScreenCovered()) return;
-    hub.ShowTips(Localized(notice.key), kNoticeSeconds);
+    tip_ = hub.ShowTips(Localized(notice.key), kNoticeSeconds);
+    tip_told_ = &notice.hasBeenTold;
     notice.hasBeenTold = true;
     return;
   }

@@ -224,6 +224,40 @@ TEST_F(PreferencesTest, AStaleDraftOfAnyKindIsReplacedAndNoLinkIsFollowed) {
   EXPECT_FALSE(fs::exists(folder + "/nowhere"));
 }
 
+// Each of these once turned the hold off without a word, so that two copies both wrote and the last won.
+TEST_F(PreferencesTest, ALockThatIsNoRegularFileIsReplacedAndNoLinkIsFollowed) {
+  namespace fs = std::filesystem;
+  const std::string victim = folder + "/victim", lock = FilePath() + ".lock";
+  std::ofstream(victim) << "not ours";
+  const std::pair<const char*, std::function<void()>> locks[] = {
+      {"a link to a file", [&] { fs::create_symlink(victim, lock); }},
+      {"a link to a device", [&] { fs::create_symlink("/dev/null", lock); }},
+      {"a dangling link", [&] { fs::create_symlink(folder + "/nowhere", lock); }},
+      {"a folder", [&] { fs::create_directories(lock + "/inside"); }},
+      {"a named pipe", [&] { ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0); }},
+  };
+  int level = 0;
+  for (const auto& [kind, make] : locks) {
+    SCOPED_TRACE(kind);
+    fs::remove_all(settings.saveFolder);
+    PreferenceFile(settings.saveFolder).Write({{"level", "1"}});
+    fs::remove(lock);
+    make();
+    Restart();
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(lock)));
+    PreferenceFile second(settings.saveFolder);
+    EXPECT_EQ(second.Read()["level"], "1");
+    EXPECT_TRUE(second.IsHeldElsewhere());
+    EXPECT_THROW(second.Write({{"level", "9"}}), std::system_error);
+    Preferences::Get().SetInt("level", ++level);
+    Step();
+    EXPECT_EQ(OnDisk()["level"], std::to_string(level));
+  }
+  EXPECT_EQ(ReadFile(victim), "not ours");
+  EXPECT_FALSE(fs::exists(fs::symlink_status(folder + "/nowhere")));
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
 // The test's engine plays the copy that started second.
 TEST_F(PreferencesTest, ASecondCopyOnTheFolderReadsItButNeverWritesIt) {
   settings.saveFolder = folder + "/shared";

@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 
 #include "engine/host/build_settings.h"
@@ -97,14 +100,44 @@ TEST_F(ArchiveTest, ARecordSurvivesARestartExactly) {
   const std::string json = R"({"level":1,"stamp":-9223372036854775807,"isOn":false,"name":"\"中\":\n",)"
                            R"("active":null,"guns":[{"id":3,"heat":0.04},{"id":4,"heat":0}]})";
   EXPECT_EQ(EncryptPrefs::GetString(kKey), json);
-  EXPECT_TRUE(WasLogged("save archive finish! use: "));
 
   Step();
+  EXPECT_TRUE(WasLogged("save archive finish! use: "));
   Restart();
   Record loaded;
   loaded.Load();
   EXPECT_EQ(loaded.hooks, "load");
   EXPECT_EQ(ToJson(loaded), json);
+}
+
+// The store writes at the end of the frame, or later while the disk refuses it, or never in a second copy.
+TEST_F(ArchiveTest, TheSaveIsReportedOnlyOnceItIsOnDisk) {
+  constexpr std::string_view kLine = "save archive finish! use: ";
+  const auto SaveLines = [&] {
+    return std::ranges::count_if(logLines, [&](const std::string& line) { return line.starts_with(kLine); });
+  };
+  std::ofstream(settings.saveFolder) << "a file in the way of the folder";
+  Restart();
+  Record record;
+  record.Load();
+  record.Save();
+  Step();
+  EXPECT_TRUE(TakeError("could not be saved"));
+  EXPECT_FALSE(WasLogged(kLine));
+  record.level = 2;
+  record.Save();
+  std::filesystem::remove(settings.saveFolder);
+  Wait(3);
+  EXPECT_EQ(SaveLines(), 1);
+
+  settings.saveFolder = folder + "/held";
+  engine::PreferenceFile first(settings.saveFolder);
+  first.Write({});
+  Restart();
+  record.level = 3;
+  record.Save();
+  Wait(3);
+  EXPECT_EQ(SaveLines(), 1);
 }
 
 TEST_F(ArchiveTest, ARecordOfAnotherBuildChangesOnlyTheFieldsItNames) {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/core/resources/resource_manager.h"
+#include "framework/core/storage/encrypt_prefs.h"
 #include "game/core/archive/archive.h"
 #include "game/core/config/config_manager.h"
 #include "tools/playtest/session.h"
@@ -35,6 +36,8 @@ Action StartFromRecord(Arguments& arguments) {
     // Scripts that count log lines must see only the game's own. A failure ends the session.
     const Log::Sink sink = Log::SetSink([](LogLevel, std::string_view) {});
     SaveFirstRunWith(members);
+    // Written now, so that the store's line for this save is silenced too.
+    EncryptPrefs::Save();
     Log::SetSink(sink);
   };
 }
