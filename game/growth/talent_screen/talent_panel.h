@@ -31,7 +31,8 @@ class TalentPanel : public Singleton<TalentPanel> {
   // Null before the first showing.
   const Talent* curTalent() const { return cur_talent_; }
 
-  int openTalentID = 0;  // shown now, or to open with; 0 for none
+  static constexpr int kNoTalent = 0;
+  int openTalentID = kNoTalent;  // shown now, or to open with
 
  private:
   void OnClickTalentType(EnumGunType type, bool forceRef);
