@@ -28,7 +28,7 @@ class TalentPanel : public Singleton<TalentPanel> {
   void Create(NodeRef root);
   void Open();
 
-  // Null before the first showing.
+  // Null before the first showing, and while a chain without talents shows.
   const Talent* curTalent() const { return cur_talent_; }
 
   static constexpr int kNoTalent = 0;
