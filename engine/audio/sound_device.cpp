@@ -4,10 +4,12 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <SDL.h>
 
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <span>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
@@ -20,11 +22,18 @@ namespace {
 constexpr std::size_t kMaxVoices = 64;
 
 // The sounds are levelled to peaks well below full scale (docs/content/sounds.md), so that many can sound
-// at once. The mix is raised by 8 dB, to where phone games play, and the device's output limiter keeps the
-// busiest moments of a battle from passing full scale.
-constexpr float kMasterGain = 2.5f;
+// at once. The mix is raised by 9 dB, and the mixer's output limiter keeps the busiest moments of a battle
+// from passing full scale. Then all of it is lowered by 1 dB: the mix plays 8 dB up, where phone games
+// play, and its peaks stay 1 dB below full scale, which the limiter alone would reach.
+constexpr float kMasterGain = 2.8f;
+constexpr float kHeadroom = 0.891f;  // -1 dBFS
 // Without a limiter only this much leaves room for a busy battle.
 constexpr float kUnlimitedGain = 0.8f;
+
+// Left and right. The sounds have no place, so the two are the same.
+constexpr int kChannels = 2;
+// Samples of each channel that the output asks for at a time: 23 ms, short enough to follow the frames.
+constexpr Uint16 kOutputPeriod = 1024;
 
 // The mixer glides to a new gain but cuts a stopped voice dead, which clicks. So a voice is turned down
 // first and stopped this much later.
@@ -64,7 +73,41 @@ struct SoundDevice::Hardware {
     return hardware;
   }
 
+  // Plays the mix through the machine's sound output, which from then on asks for it.
+  bool StartOutput() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    const SDL_AudioSpec wanted{.freq = synth::kSampleRate,
+                               .format = AUDIO_F32SYS,
+                               .channels = kChannels,
+                               .samples = kOutputPeriod,
+                               .callback = &Hardware::Feed,
+                               .userdata = this};
+    output = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (!output) {
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      return false;
+    }
+    SDL_PauseAudioDevice(output, 0);
+    return true;
+  }
+
+  // Called on the output's own thread.
+  static void SDLCALL Feed(void* hardware, Uint8* stream, int bytes) {
+    const std::span mix(reinterpret_cast<float*>(stream), bytes / sizeof(float));
+    static_cast<Hardware*>(hardware)->Render(mix);
+  }
+
+  // The next stretch of the mix, with its headroom: the channels of each moment in turn.
+  void Render(std::span<float> mix) const {
+    alcRenderSamplesSOFT(device, mix.data(), static_cast<ALCsizei>(mix.size() / kChannels));
+    for (float& sample : mix) sample *= kHeadroom;
+  }
+
   ~Hardware() {
+    if (output) {
+      SDL_CloseAudioDevice(output);  // waits for the output's thread
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
     if (context) {
       for (const auto& [source, voice] : voices) alDeleteSources(1, &source);
       for (const Buffer& buffer : buffers) alDeleteBuffers(1, &buffer.name);
@@ -88,6 +131,7 @@ struct SoundDevice::Hardware {
 
   ALCdevice* device = nullptr;
   ALCcontext* context = nullptr;
+  SDL_AudioDeviceID output = 0;  // none for a device that is heard only through Listen
   std::vector<Buffer> buffers;
   std::map<ALuint, Voice> voices;
 };
@@ -97,19 +141,22 @@ SoundDevice::SoundDevice(std::unique_ptr<Hardware> hardware) : hardware_(std::mo
 SoundDevice::~SoundDevice() = default;
 
 std::unique_ptr<SoundDevice> SoundDevice::OpenDefault() {
-  // The sounds have no place in space, so a head model would only colour them.
-  const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+  // The mix is made as for Listen and handed to the output with its headroom, which no mixer setting gives.
   const MutedStderr muted("The sound driver has failed");
-  auto hardware = Hardware::Open(alcOpenDevice(nullptr), attributes);
-  if (!hardware) Log::Warning("There is no sound device; the game runs silent");
-  return std::unique_ptr<SoundDevice>(hardware ? new SoundDevice(std::move(hardware)) : nullptr);
+  auto device = OpenLoopback();
+  if (device && !device->hardware_->StartOutput()) device.reset();
+  if (!device) Log::Warning("There is no sound device; the game runs silent");
+  return device;
 }
 
 std::unique_ptr<SoundDevice> SoundDevice::OpenLoopback() {
-  const ALCint attributes[] = {ALC_FREQUENCY,
+  // The sounds have no place in space, so a head model would only colour them.
+  const ALCint attributes[] = {ALC_HRTF_SOFT,
+                               ALC_FALSE,
+                               ALC_FREQUENCY,
                                synth::kSampleRate,
                                ALC_FORMAT_CHANNELS_SOFT,
-                               ALC_MONO_SOFT,
+                               ALC_STEREO_SOFT,
                                ALC_FORMAT_TYPE_SOFT,
                                ALC_FLOAT_SOFT,
                                ALC_OUTPUT_LIMITER_SOFT,
@@ -147,7 +194,7 @@ void SoundDevice::LetFinish(int voice) {
 }
 
 void SoundDevice::SetPaused(bool paused) {
-  (paused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(hardware_->device);
+  if (hardware_->output) SDL_PauseAudioDevice(hardware_->output, paused);
 }
 
 void SoundDevice::Update() {
@@ -165,9 +212,11 @@ void SoundDevice::Update() {
 }
 
 std::vector<float> SoundDevice::Listen(float seconds) {
-  std::vector<float> mix(synth::SampleCount(seconds));
-  alcRenderSamplesSOFT(hardware_->device, mix.data(), static_cast<ALCsizei>(mix.size()));
-  return mix;
+  std::vector<float> mix(synth::SampleCount(seconds) * kChannels);
+  hardware_->Render(mix);
+  std::vector<float> left(mix.size() / kChannels);
+  for (std::size_t i = 0; i < left.size(); ++i) left[i] = mix[i * kChannels];
+  return left;
 }
 
 }  // namespace engine

@@ -10,7 +10,7 @@ class AudioClip;
 // The sound output: mixes voices, each one playing one clip. At most one device is open at a time.
 class SoundDevice {
  public:
-  // Null, with a warning, when the machine has no sound.
+  // The machine's sound output, which hears what Listen would. Null, with a warning, when there is none.
   static std::unique_ptr<SoundDevice> OpenDefault();
   // A device that is heard only through Listen.
   static std::unique_ptr<SoundDevice> OpenLoopback();
@@ -26,7 +26,7 @@ class SoundDevice {
   void SetPaused(bool paused);
   // Frees finished voices, and the samples of clips that are no longer loaded.
   void Update();
-  // The next stretch of a loopback device's mix, in mono.
+  // The next stretch of a loopback device's mix, as the output would play it on each of its channels.
   std::vector<float> Listen(float seconds);
 
  private:

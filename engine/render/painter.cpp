@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/thread_start.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
@@ -101,8 +102,11 @@ const TextureRegion& Painter::Resolve(const Sprite& sprite, float magnification,
       made.region = room.region;
       Renderer::Get().Await(sprite, rasterScale, std::move(room));
     };
-    if (list_.allowsDrafts && pixels > kMostPixelsAtOnce) {
-      made.sharp = std::async(std::launch::async, &Sprite::Rasterise, &sprite, scale);
+    // A draft stands in while a thread of its own makes the sharp picture; when no thread can be started, the
+    // sharp one is made at once with the frame's other new pictures.
+    if (list_.allowsDrafts && pixels > kMostPixelsAtOnce)
+      made.sharp = StartThread([&sprite, scale] { return sprite.Rasterise(scale); });
+    if (made.sharp.valid()) {
       const float draftScale = scale * std::sqrt(kDraftPixels / pixels);
       const auto [width, height] = sprite.RasterSize(draftScale);
       await(draftScale, PictureRoom::Alone(width, height, isAlone && material->look != Look::Cracks));

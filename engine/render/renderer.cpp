@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <future>
 #include <optional>
-#include <system_error>
 
 #if __has_include(<malloc.h>)
 #include <malloc.h>
 #endif
 
 #include "engine/core/guard.h"
+#include "engine/core/thread_start.h"
 #include "engine/render/atmosphere.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/drawable.h"
@@ -139,11 +139,9 @@ void Renderer::FillRooms() {
   };
   std::vector<std::future<void>> helpers;
   for (std::size_t share = 1; share < threads; ++share) {
-    try {
-      helpers.push_back(std::async(std::launch::async, rasteriseShare, share));
-    } catch (const std::system_error&) {
-      break;  // what no thread took is rasterised below
-    }
+    std::future<void> helper = StartThread([&rasteriseShare, share] { rasteriseShare(share); });
+    if (!helper.valid()) break;  // what no thread took is rasterised below
+    helpers.push_back(std::move(helper));
   }
   if (threads > 0) rasteriseShare(0);
   for (auto& helper : helpers) helper.wait();

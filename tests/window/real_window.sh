@@ -14,7 +14,7 @@ trap '[[ -z $pid ]] || kill -KILL "$pid"; rm -rf "$home"' EXIT
 export HOME=$home XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config XDG_CACHE_HOME=$home/cache LANGUAGE=en
 unset XDG_RUNTIME_DIR WAYLAND_DISPLAY SDL_VIDEODRIVER
 # A machine without a sound device, whatever this one has.
-export ALSOFT_DRIVERS=alsa ALSA_CONFIG_PATH=/dev/null
+export SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH=/dev/null
 cd "$home"
 
 fail() {

@@ -7,6 +7,10 @@
 
 namespace vantrobe {
 
+uint64_t EventBus::last_serial_ = kNoBus;
+
+EventBus::EventBus(const char* label) : serial_(++last_serial_), label_(label) {}
+
 EventBus::ReceiptInfo EventBus::AddSubscriber(std::string_view evt, const Delegate& d) {
   Delegate& stored = subscribers_[std::string(evt)];
   if (stored && d && stored.signature() != d.signature()) {
@@ -15,10 +19,11 @@ EventBus::ReceiptInfo EventBus::AddSubscriber(std::string_view evt, const Delega
   } else {
     stored = stored.Combine(d);
   }
-  return {evt, d};
+  return {serial_, evt, d};
 }
 
 void EventBus::Unsubscribe(const ReceiptInfo& receipt) {
+  if (receipt.bus_ != serial_) return;
   const auto entry = subscribers_.find(receipt.name_);
   if (entry != subscribers_.end()) entry->second = entry->second.Remove(receipt.delegate_);
 }

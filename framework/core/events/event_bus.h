@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,20 +14,24 @@ namespace vantrobe {
 // The subscriber table behind SEventSystem, SubscribeSystem and GameEventor.
 class EventBus {
  public:
-  // What is needed to undo one subscription. An empty receipt undoes nothing.
+  // What is needed to undo one subscription on the bus that gave it. An empty receipt, or one that another
+  // bus gave, undoes nothing.
   class ReceiptInfo {
    public:
     ReceiptInfo() = default;
-    ReceiptInfo(std::string_view name, Delegate delegate) : name_(name), delegate_(std::move(delegate)) {}
 
    private:
     friend class EventBus;
+    ReceiptInfo(uint64_t bus, std::string_view name, Delegate delegate)
+        : bus_(bus), name_(name), delegate_(std::move(delegate)) {}
+
+    uint64_t bus_ = kNoBus;
     std::string name_;
     Delegate delegate_;
   };
 
   // `label` starts the line that a failed delivery logs.
-  explicit EventBus(const char* label) : label_(label) {}
+  explicit EventBus(const char* label);
 
   ReceiptInfo AddSubscriber(std::string_view evt, const Delegate& d);
   void Unsubscribe(const ReceiptInfo& receipt);
@@ -55,6 +60,11 @@ class EventBus {
 
   void Deliver(std::string_view key, const std::type_info& signature, Delegate::Arguments arguments);
 
+  // Which bus gave a receipt. A serial rather than an address, which a later bus may reuse.
+  static constexpr uint64_t kNoBus = 0;
+  static uint64_t last_serial_;
+
+  const uint64_t serial_;
   const char* label_;
   std::map<std::string, Delegate, std::less<>> subscribers_;
 };

@@ -74,7 +74,7 @@ void TalentPanel::Create(NodeRef root) {
 }
 
 void TalentPanel::Open() {
-  const Talent* talent = openTalentID != 0 ? TalentTree::instance().GetTalent(openTalentID) : nullptr;
+  const Talent* talent = openTalentID != kNoTalent ? TalentTree::instance().GetTalent(openTalentID) : nullptr;
   OnClickTalentType(talent ? talent->config().GunType : EnumGunType::HandGun, true);
 }
 
@@ -94,6 +94,8 @@ void TalentPanel::CheckTalentTips() const {
 void TalentPanel::SetPanel(int talentID) {
   openTalentID = talentID;
   cur_talent_ = TalentTree::instance().GetTalent(talentID);
+  args_->SetActive(cur_talent_ != nullptr);
+  if (!cur_talent_) return;
   const Talent& talent = *cur_talent_;
   ShowTalentIcon(args_->Need("name/icon/Image"), talent, false);
   SetText(args_->Need("name/txt"), Localized(talent.config().Name));
@@ -129,6 +131,7 @@ bool TalentPanel::isShowDiamond(const Talent& talent) {
 }
 
 void TalentPanel::OnClickTalentUpgrade() {
+  if (!cur_talent_) return;
   const Talent& talent = *cur_talent_;
   if (!CanBuy(talent)) return Refuse(RefusalOf(talent));
 

@@ -28,10 +28,11 @@ class TalentPanel : public Singleton<TalentPanel> {
   void Create(NodeRef root);
   void Open();
 
-  // Null before the first showing.
+  // Null before the first showing, and while a chain without talents shows.
   const Talent* curTalent() const { return cur_talent_; }
 
-  int openTalentID = 0;  // shown now, or to open with; 0 for none
+  static constexpr int kNoTalent = 0;
+  int openTalentID = kNoTalent;  // shown now, or to open with
 
  private:
   void OnClickTalentType(EnumGunType type, bool forceRef);

@@ -30,7 +30,7 @@ void TalentUI::OnClose() { Game::instance().mainCamera()->SetEnabled(true); }
 
 void TalentUI::OnRefTalentUI() {
   const int talentID = TalentPanel::instance().openTalentID;
-  if (talentID == 0) return;
+  if (talentID == TalentPanel::kNoTalent) return;
   const EnumGunType type = TalentTree::instance().GetTalentTypeID(talentID);
   SEventSystem::Instance().Publish(EventID::REF_TALENT_ITEM_DATA, talentID);
   SEventSystem::Instance().Publish(EventID::REF_TALENT_TYPE_DATA, static_cast<int>(type));

@@ -27,6 +27,8 @@ void TreePanel::CreateTalent(EnumGunType type, NodeRef tree) {
     const std::string name = FormatText("Talent_{0}", talent->configId());
     chain.items.emplace_back(*talent).Create(AddRow(root_->Need("TreeItem"), tree->Child(slot++), name));
   }
+  // The lines of slots that no talent fills would lead nowhere.
+  for (; slot <= kTalentsPerType; ++slot) tree->Child(slot)->SetActive(false);
 }
 
 void TreePanel::Switch(EnumGunType type) {
@@ -36,7 +38,13 @@ void TreePanel::Switch(EnumGunType type) {
   for (const TalentTreeItem& item : shown.items) {
     if (!selected && item.talentID() == TalentPanel::instance().openTalentID) selected = &item;
   }
-  (selected ? *selected : shown.items.at(0)).OnClick();
+  if (!selected && !shown.items.empty()) selected = &shown.items.front();
+  if (selected) {
+    selected->OnClick();
+  } else {
+    // The content may give a gun type no talents: its chain is empty and the detail area shows none.
+    SEventSystem::Instance().Publish(EventID::REF_TALENT_ITEM_DATA, TalentPanel::kNoTalent);
+  }
 
   ShowGunTypeIcon(root_->Need("Title/bg_gun"), type);
   for (const Chain& chain : chains_) chain.root->SetActive(&chain == &shown);

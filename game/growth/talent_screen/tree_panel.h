@@ -15,7 +15,7 @@ class TreePanel : public Singleton<TreePanel> {
   void Create(NodeRef root);
 
   // Shows the type's chain and selects in it the remembered item, else TalentPanel's openTalentID, else the
-  // first.
+  // first; in a chain without talents, none.
   void Switch(EnumGunType type);
   // Makes it the item that its chain selects from now on. Does nothing before the screen has been made.
   void Remember(int talentID);

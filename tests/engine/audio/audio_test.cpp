@@ -25,6 +25,9 @@ float Pitch(const Samples& samples, float from, float to) {
 // The output limiter looks this far ahead, and so delays all that is heard.
 constexpr float kLimiterDelay = 0.002f;
 
+// -1 dBFS: no mix may pass it.
+constexpr float kCeiling = 0.8913f;
+
 float Peak(const Samples& samples, float from, float to) {
   float peak = 0;
   for (std::size_t i = SampleCount(from); i < SampleCount(to); ++i)
@@ -192,11 +195,11 @@ TEST_F(AudioSourceTest, ASourceThatIsDestroyedFadesOutAndFreesItsVoice) {
   }
 }
 
-TEST_F(AudioSourceTest, TheMusicAloneFillsHalfTheScaleAndAVolleyNeverPassesIt) {
+TEST_F(AudioSourceTest, TheMusicAloneFillsTwoFifthsOfTheScaleAndAVolleyStaysBelowTheCeiling) {
   source->clip = Make("sound it\n sine for=1 hold=0.9 hz=300\n level peak=0.27");
   PlugIn();
   source->Play();
-  EXPECT_GT(Peak(Listen(15), 0.2f, 0.4f), 0.5f);
+  EXPECT_GT(Peak(Listen(15), 0.2f, 0.4f), 0.39f);
   source->Stop();
 
   // A volley of the loudest sounds, all in phase.
@@ -208,8 +211,34 @@ TEST_F(AudioSourceTest, TheMusicAloneFillsHalfTheScaleAndAVolleyNeverPassesIt) {
     copy->Play();
   }
   const Samples heard = Listen(15);
-  EXPECT_LT(Peak(heard, 0, 0.5f), 1.001f);
-  EXPECT_GT(Peak(heard, 0.2f, 0.4f), 0.9f);
+  EXPECT_LT(Peak(heard, 0, 0.5f), kCeiling);
+  EXPECT_GT(Peak(heard, 0.2f, 0.4f), kCeiling - 0.01f);
+}
+
+TEST_F(AudioSourceTest, ABusyBattleStaysBelowTheCeiling) {
+  PlugIn();
+  const auto sound = [](const char* path, bool loop = false) {
+    const auto played = Node::Create(path)->Add<AudioSource>();
+    played->clip = AudioClip::Load(path);
+    played->clip->Samples().wait();
+    played->loop = loop;
+    played->Play();
+  };
+  sound("Audio/Music/theme", true);
+  sound("Audio/Weapons/gatlin_keep", true);
+  // Each frame of three seconds starts the loudest of the battle's sounds, as a crowd falls under fire.
+  constexpr const char* kBattle[] = {
+      "Audio/ScatterGuns/scatter6_fire", "Audio/Weapons/gatlin_fire",   "Audio/Battle/boom_grenade",
+      "Audio/Pistols/pistol7_fire",      "Audio/Battle/monster_strike", "Audio/Battle/boom_barrel",
+      "Audio/Battle/hurt",               "Audio/Battle/head_shot",      "Audio/Battle/monster_death"};
+  Samples heard;
+  for (int frame = 0; frame < 90; ++frame) {
+    sound(kBattle[frame % std::size(kBattle)]);
+    for (const float sample : Listen(1)) heard.push_back(sample);
+  }
+  const float peak = Peak(heard, 0, 3);
+  EXPECT_LT(peak, kCeiling);
+  EXPECT_GT(peak, kCeiling - 0.01f) << "so loud that the limiter holds it";
 }
 
 }  // namespace

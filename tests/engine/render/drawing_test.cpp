@@ -1,6 +1,7 @@
 #include "engine/render/display.h"
 
 #include <fmt/core.h>
+#include <pthread.h>
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
@@ -11,6 +12,29 @@ namespace engine {
 namespace {
 
 constexpr Rgba kBlack{0, 0, 0, 255}, kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255};
+
+// Every thread started while one lives fails to start, as on a system that has none to spare: its stack
+// would be larger than the address space.
+class NoThreadsToSpare {
+ public:
+  NoThreadsToSpare() {
+    pthread_getattr_default_np(&saved_);
+    pthread_attr_t huge;
+    pthread_getattr_default_np(&huge);
+    pthread_attr_setstacksize(&huge, std::size_t{1} << 47);
+    pthread_setattr_default_np(&huge);
+    pthread_attr_destroy(&huge);
+  }
+  ~NoThreadsToSpare() {
+    pthread_setattr_default_np(&saved_);
+    pthread_attr_destroy(&saved_);
+  }
+  NoThreadsToSpare(const NoThreadsToSpare&) = delete;
+  NoThreadsToSpare& operator=(const NoThreadsToSpare&) = delete;
+
+ private:
+  pthread_attr_t saved_;
+};
 
 class DrawingTest : public EngineTest {
  protected:
@@ -88,6 +112,28 @@ TEST_F(DrawingTest, AStillShowsALargeSpriteSharpThoughItWasFirstDrawnAsADraft) {
   Bitmap still = display.Capture(1080, 1920);
   EXPECT_EQ(still.At(541, 900), kRed);
   EXPECT_EQ(still.At(544, 900), kBlue);
+}
+
+TEST_F(DrawingTest, AFrameThatCannotStartAThreadDrawsAllItsSprites) {
+  WriteContent("Halves.svg", R"(<svg width="1080" height="1920">
+    <rect width="1080" height="1920" fill="#00f"/><rect width="543" height="1920" fill="#f00"/></svg>)");
+  WriteContent("Green.svg", R"(<svg width="8" height="8" fill="#0f0"><rect width="8" height="8"/></svg>)");
+  // The large sprite would have its sharp picture made on a thread of its own, and the small one is drawn after it.
+  Spawn(R"(<Node><Canvas/>
+    <Node><Rect size="1080 1920"/><Image sprite="Halves"/></Node>
+    <Node pos="0 400 0"><Rect size="200 200"/><Image sprite="Green"/></Node>
+  </Node>)");
+  Step();
+  DrawStats stats;
+  {
+    const NoThreadsToSpare noThreads;
+    stats = display.Draw(1080, 1920);
+  }
+  EXPECT_EQ(stats.triangles, 4);
+  const Bitmap still = display.Capture(1080, 1920);
+  EXPECT_EQ(still.At(541, 900), kRed);
+  EXPECT_EQ(still.At(544, 900), kBlue);
+  EXPECT_EQ(still.At(540, 1920 - 1360), kGreen);  // rows from the top
 }
 
 TEST_F(DrawingTest, SpritesFirstDrawnInOneFrameEachShowTheirOwnPictureAtOnce) {

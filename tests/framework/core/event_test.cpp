@@ -10,6 +10,7 @@ class EventTest : public engine::EngineTest {
  public:
   void A() { trace += 'A'; }
   void B() { trace += 'B'; }
+  void Named(const std::string& name, const EventBase&) { trace += name; }
 
   SEventSystem bus;
   std::string trace;
@@ -53,6 +54,45 @@ TEST_F(EventTest, AReceiptRemovesTheLastEqualCallback) {
   bus.Unsubscribe({});
   bus.Publish("");
   EXPECT_EQ(trace, "AB");
+}
+
+TEST_F(EventTest, AReceiptUndoesASubscriptionOnlyOnItsOwnBus) {
+  // Every bus holds the same callback under the same name, so only where a receipt came from tells them apart.
+  const GameEventor::Callback named(this, &EventTest::Named);
+  SEventSystem first;
+  SEventSystem second;
+  SubscribeSystem<std::string> keyed;
+  GameEventor eventor;
+  struct Bus {
+    std::function<EventBus::ReceiptInfo()> subscribe;
+    std::function<void(const EventBus::ReceiptInfo&)> unsubscribe;
+    std::function<void()> publish;
+  };
+  const auto plain = [&](SEventSystem& bus) {
+    return Bus{[&] { return bus.Subscribe("e", named); }, [&](const auto& receipt) { bus.Unsubscribe(receipt); },
+               [&] { bus.Publish("e", std::string("e"), EventBase()); }};
+  };
+  const std::vector<Bus> buses = {
+      plain(first),
+      plain(second),
+      {[&] { return keyed.Subscribe("e", named); }, [&](const auto& receipt) { keyed.Unsubscribe(receipt); },
+       [&] { keyed.Publish("e", std::string("e"), EventBase()); }},
+      {[&] { return eventor.Subscribe("e", named); }, [&](const auto& receipt) { eventor.Unsubscribe(receipt); },
+       [&] { eventor.Publish("e", EventBase()); }},
+  };
+  std::vector<EventBus::ReceiptInfo> receipts;
+  for (const Bus& bus : buses) receipts.push_back(bus.subscribe());
+  for (size_t from = 0; from < buses.size(); ++from) {
+    for (size_t to = 0; to < buses.size(); ++to) {
+      if (from != to) buses[to].unsubscribe(receipts[from]);
+    }
+  }
+  for (const Bus& bus : buses) bus.publish();
+  EXPECT_EQ(trace, "eeee");
+
+  for (size_t own = 0; own < buses.size(); ++own) buses[own].unsubscribe(receipts[own]);
+  for (const Bus& bus : buses) bus.publish();
+  EXPECT_EQ(trace, "eeee");
 }
 
 TEST_F(EventTest, ADeliveryReachesThoseWhoWereThereWhenItBegan) {
