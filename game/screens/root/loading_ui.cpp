@@ -83,7 +83,8 @@ void LoadingUI::FillMistakes(const std::vector<ContentProblem>& problems) {
   mistakes->text = shown;
   const size_t more = problems.size() - count;
   const Handle<Text> rest = loading_ui_->Need<Text>("Damaged/Panel/More");
-  rest->text = more > 0 ? FormatText(DamagedText(kMoreKey, kMoreEnglish), more) : "";
+  rest->node().SetActive(more > 0);
+  rest->text = FormatText(DamagedText(kMoreKey, kMoreEnglish), more);
 }
 
 void LoadingUI::OnUpdate() {
