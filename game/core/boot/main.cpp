@@ -1,5 +1,6 @@
 #include "game/core/boot/main.h"
 
+#include "engine/assets/assets.h"
 #include "engine/core/guard.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -146,7 +147,9 @@ void Main::StopForDamagedContent() {
 }
 
 void Main::OnUpdate() {
-  if (!is_inited_) return;
+  // The first level and the screens that it opens load behind the loading screen, still part of the start.
+  if (is_inited_ && !is_stopped_ && loading_ && ContentReport::Damaged()) StopForDamagedContent();
+  if (!is_inited_ || is_stopped_) return;
   try {
     TickManagers();
   } catch (const std::exception& error) {
@@ -156,6 +159,7 @@ void Main::OnUpdate() {
 }
 
 void Main::StartServices() {
+  ContentReport::Clear();  // of an earlier start in this process
   const NodeRef screen = World::Get().Find("LoadingUI");
   loading_ = screen->GetOrAdd<LoadingUI>();
   loading_->Create(screen);
@@ -168,6 +172,9 @@ void Main::StartServices() {
   StartAnalytics();
   LogSystem::logger() = std::make_shared<KorvelLogger>();
   ResourceManager::instance().Init(std::make_shared<ResourceLoader>());
+  // A layout or template that cannot be read is damaged content as much as a table is.
+  Assets::Get().SetBrokenListener(
+      [](std::string_view file, int line, std::string_view problem) { ContentReport::Add(file, line, problem); });
   LogInitTime(AnalyzeID::INIT_TIME_1);
 }
 

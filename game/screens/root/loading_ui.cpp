@@ -63,7 +63,9 @@ void LoadingUI::Create(NodeRef root) {
 }
 
 void LoadingUI::ShowDamaged(const std::vector<ContentProblem>& problems) {
-  loading_ui_->Need("progress")->SetActive(false);
+  is_damaged_ = true;
+  // With the bar goes its fade, which would take the whole screen away.
+  loading_ui_->Need("progress")->DestroyNow();
   loading_ui_->Need("Damaged")->SetActive(true);
   loading_ui_->Need<Text>("Damaged/Panel/Title")->text = DamagedText(kDamagedKey, kDamagedEnglish);
   FillMistakes(problems);
@@ -88,7 +90,7 @@ void LoadingUI::FillMistakes(const std::vector<ContentProblem>& problems) {
 }
 
 void LoadingUI::OnUpdate() {
-  if (!loading_ui_) return;
+  if (!loading_ui_ || is_damaged_) return;
   if (progress_num_ < rate) {
     progress_num_ = std::min(progress_num_ + kStep, kFull);
     progress_image_->fill = static_cast<float>(progress_num_) / kFull;
