@@ -7,8 +7,8 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
-#include "framework/presentation/sound/audio_system.h"
 #include "framework/core/text/format_text.h"
+#include "framework/presentation/sound/audio_system.h"
 #include "game/core/archive/archive.h"
 #include "game/core/localization/localization.h"
 
