@@ -1,5 +1,8 @@
 #include "game/core/boot/main.h"
 
+#include <algorithm>
+
+#include "engine/assets/assets.h"
 #include "engine/core/guard.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -8,11 +11,13 @@
 #include "engine/scene/define_component.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "framework/core/config/content_report.h"
 #include "framework/core/log/log_system.h"
 #include "framework/core/platform/platform.h"
 #include "framework/core/pool/pool_manager.h"
 #include "framework/core/resources/resource_loader.h"
 #include "framework/core/storage/encrypt_prefs.h"
+#include "framework/core/text/format_text.h"
 #include "framework/core/time/time_helper.h"
 #include "framework/presentation/screen/fps_drawer.h"
 #include "framework/presentation/sound/audio_system.h"
@@ -94,15 +99,12 @@ void TickManagers() {
   }
 }
 
-void OnFocusChanged(bool hasFocus) {
-  if (hasFocus) return Earnings::instance().CatchUp();
-  if (!Archive::Instance().IsLoaded() || GlobalConfig::IS_DELETE_ARCHIVE) return;
-  UISystem::startui().coin.CreditCoinsInFlight();
-  UISystem::messageui().giftBag().CreditCoinsInFlight();
-  // A phone's player leaves the result by closing the game, and may never come back to it.
-  UISystem::messageui().branchLevelEndPanel().KeepResult();
-  UISystem::successui().KeepResult();
-  Archive::Instance().Save();
+// A layout or template that cannot be read is damaged content as much as a table is. A broken file is not
+// cached, so it fails again at each use: it is reported once.
+void ReportBrokenAsset(std::string_view file, int line, std::string_view problem) {
+  const ContentProblem broken{std::string(file), line, std::string(problem)};
+  const auto same = [&](const ContentProblem& known) { return known.Located() == broken.Located(); };
+  if (std::ranges::none_of(ContentReport::Problems(), same)) ContentReport::Add(broken);
 }
 
 }  // namespace
@@ -118,16 +120,52 @@ void Main::OnStart() {
                                     {&Main::LoadRecord, 70},    {&Main::BuildManagers, 80},
                                     {&Main::OpenScreens, 90},   {&Main::EnterGame, 100}};
 
-  Engine::Get().onFocusChanged.Add(this, OnFocusChanged);
+  // The player's language is known once the record is read, so the report is looked at from then on;
+  // a step that fails looks at it at once.
+  static constexpr const Step* kFirstChecked = &kSteps[2];
+
+  Engine::Get().onFocusChanged.Add(this, [this](bool hasFocus) { OnFocusChanged(hasFocus); });
   StartRoutine([this, step = std::begin(kSteps)]() mutable {
-    (this->*step->run)();
+    const bool ran = Guard("Main", [&] { (this->*step->run)(); });
+    if (ContentReport::Damaged() && (!ran || step >= kFirstChecked)) {
+      StopForDamagedContent();
+      return false;
+    }
+    if (!ran) return false;
     loading_->rate = step->percent;
     return ++step != std::end(kSteps);
   });
 }
 
+// Nothing is saved in a run that stopped: the last good record stays as it is.
+void Main::OnFocusChanged(bool hasFocus) {
+  if (is_stopped_) return;
+  if (hasFocus) return Earnings::instance().CatchUp();
+  if (!Archive::Instance().IsLoaded() || GlobalConfig::IS_DELETE_ARCHIVE) return;
+  UISystem::startui().coin.CreditCoinsInFlight();
+  UISystem::messageui().giftBag().CreditCoinsInFlight();
+  // A phone's player leaves the result by closing the game, and may never come back to it.
+  UISystem::messageui().branchLevelEndPanel().KeepResult();
+  UISystem::successui().KeepResult();
+  Archive::Instance().Save();
+}
+
+// A game on damaged content would freeze, never end a battle or lack a gun, so it does not play on with
+// what is left. The loading screen says why and stays; closing the window quits as ever.
+void Main::StopForDamagedContent() {
+  is_stopped_ = true;
+  const std::vector<ContentProblem>& problems = ContentReport::Problems();
+  std::string all;
+  for (const ContentProblem& problem : problems) all += "\n" + problem.Located();
+  Log::Error(
+      FormatText("the content is damaged, so the start stops here. Mistakes: {0}{1}", problems.size(), all));
+  loading_->ShowDamaged(problems);
+}
+
 void Main::OnUpdate() {
-  if (!is_inited_) return;
+  // The first level and the screens that it opens load behind the loading screen, still part of the start.
+  if (is_inited_ && !is_stopped_ && loading_ && ContentReport::Damaged()) StopForDamagedContent();
+  if (!is_inited_ || is_stopped_) return;
   try {
     TickManagers();
   } catch (const std::exception& error) {
@@ -137,6 +175,7 @@ void Main::OnUpdate() {
 }
 
 void Main::StartServices() {
+  ContentReport::Clear();  // of an earlier start in this process
   const NodeRef screen = World::Get().Find("LoadingUI");
   loading_ = screen->GetOrAdd<LoadingUI>();
   loading_->Create(screen);
@@ -149,6 +188,7 @@ void Main::StartServices() {
   StartAnalytics();
   LogSystem::logger() = std::make_shared<KorvelLogger>();
   ResourceManager::instance().Init(std::make_shared<ResourceLoader>());
+  Assets::Get().SetBrokenListener(ReportBrokenAsset);
   LogInitTime(AnalyzeID::INIT_TIME_1);
 }
 
