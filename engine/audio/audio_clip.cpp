@@ -2,6 +2,7 @@
 
 #include "engine/audio/sound_bank.h"
 #include "engine/audio/synth/mixer.h"
+#include "engine/core/thread_start.h"
 
 namespace engine {
 
@@ -17,7 +18,15 @@ Asset<AudioClip> AudioClip::Load(std::string_view path) {
 
 const std::shared_future<synth::Samples>& AudioClip::Samples() const {
   if (!samples_.valid()) {
-    samples_ = std::async(std::launch::async, [recipe = recipe_] { return synth::Render(*recipe); });
+    const auto render = [recipe = recipe_] { return synth::Render(*recipe); };
+    std::future<synth::Samples> rendering = StartThread(render);
+    if (!rendering.valid()) {
+      // No thread to spare: the sound is late by its rendering, but it plays.
+      std::promise<synth::Samples> rendered;
+      rendered.set_value(render());
+      rendering = rendered.get_future();
+    }
+    samples_ = rendering.share();
   }
   return samples_;
 }

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cmath>
 
 #include "engine/audio/audio_clip.h"
@@ -6,6 +7,7 @@
 #include "engine/audio/speaker.h"
 #include "engine/core/time.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/no_threads_to_spare.h"
 
 namespace engine {
 namespace {
@@ -62,6 +64,16 @@ TEST_F(RecipeTest, NotesPlayAPartFromAnotherBankAtTheirPitchAndLength) {
   EXPECT_NEAR(Peak(samples, 0.7f, 0.8f), 0.25f, 0.01f);
   EXPECT_EQ(Peak(samples, 1.01f, 1.49f), 0);
   EXPECT_NEAR(Pitch(samples, 1.5f, 2), 1109, 4);
+}
+
+TEST_F(RecipeTest, ASoundIsRenderedOnThisThreadWhenNoOtherCanStart) {
+  const auto clip = Make("sound it\n sine for=1 hold=0.9 hz=440");
+  ASSERT_TRUE(clip);
+  {
+    const NoThreadsToSpare none;
+    ASSERT_EQ(clip->Samples().wait_for(std::chrono::seconds(0)), std::future_status::ready);
+  }
+  EXPECT_NEAR(Pitch(clip->Samples().get(), 0, 0.9f), 440, 2);
 }
 
 TEST_F(RecipeTest, SweepsFiltersRepeatsAndEchoesShapeTheSound) {

@@ -1,40 +1,16 @@
 #include "engine/render/display.h"
 
 #include <fmt/core.h>
-#include <pthread.h>
-
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/image.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/no_threads_to_spare.h"
 
 namespace engine {
 namespace {
 
 constexpr Rgba kBlack{0, 0, 0, 255}, kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255};
-
-// Every thread started while one lives fails to start, as on a system that has none to spare: its stack
-// would be larger than the address space.
-class NoThreadsToSpare {
- public:
-  NoThreadsToSpare() {
-    pthread_getattr_default_np(&saved_);
-    pthread_attr_t huge;
-    pthread_getattr_default_np(&huge);
-    pthread_attr_setstacksize(&huge, std::size_t{1} << 47);
-    pthread_setattr_default_np(&huge);
-    pthread_attr_destroy(&huge);
-  }
-  ~NoThreadsToSpare() {
-    pthread_setattr_default_np(&saved_);
-    pthread_attr_destroy(&saved_);
-  }
-  NoThreadsToSpare(const NoThreadsToSpare&) = delete;
-  NoThreadsToSpare& operator=(const NoThreadsToSpare&) = delete;
-
- private:
-  pthread_attr_t saved_;
-};
 
 class DrawingTest : public EngineTest {
  protected:
