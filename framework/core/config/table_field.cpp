@@ -1,5 +1,6 @@
 #include "framework/core/config/table_field.h"
 
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 
@@ -61,6 +62,8 @@ std::string TableField::KindWords() const {
 }
 
 std::string TableField::RangeText() const {
+  if (std::isinf(rule_.most)) return FormatText("{0} must be at least {1}", name_, rule_.least);
+  if (std::isinf(rule_.least)) return FormatText("{0} must be at most {1}", name_, rule_.most);
   return FormatText("{0} must lie between {1} and {2}", name_, rule_.least, rule_.most);
 }
 
