@@ -68,7 +68,9 @@ std::string TableField::RangeText() const {
 }
 
 bool TableField::AdmitsItsValue() const {
-  const auto admits = [&]<class Number>(Number) { return rule_.Admits(double(*static_cast<Number*>(address_))); };
+  const auto admits = [&]<class Number>(Number) {
+    return rule_.Admits(double(*static_cast<Number*>(address_)));
+  };
   if (*type_ == typeid(int)) return admits(int());
   if (*type_ == typeid(int64_t)) return admits(int64_t());
   if (*type_ == typeid(float)) return admits(float());
