@@ -132,16 +132,16 @@ void GuideSystem::ReportMoment(FunnelMoment moment, int level) {
   int stepID = 0;
   for (const FunnelStep& step : kFunnel) {
     ++stepID;
-    if (step.moment == moment && step.level == level) EventGuideStep(stepID);
+    if (step.moment == moment && step.level == level) EventGuideStep(level, stepID);
   }
 }
 
-void GuideSystem::EventGuideStep(int stepID) {
+void GuideSystem::EventGuideStep(int level, int stepID) {
   Archive& archive = Archive::Instance();
   if (stepID != archive.userSampleID) return;
   Log::Message("=================新手引导步骤ID：" + ToText(stepID));
   // Steps are reported from the middle of opening a screen or starting a battle, which must go on.
-  Guard("analytics", [&] { AnalyseSDK::Event(AnalyzeID::GUIDE_STEP, ToText(stepID)); });
+  Guard("analytics", [&] { AnalyseSDK::Event(AnalyzeID::GUIDE_STEP, ToText(stepID), level); });
   ++archive.userSampleID;
   archive.Save();
 }

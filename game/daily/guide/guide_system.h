@@ -55,7 +55,7 @@ class GuideSystem : public Singleton<GuideSystem> {
   void AllPass();
   void DoGuide();
   void OpenGuideUI();
-  void EventGuideStep(int stepID);
+  void EventGuideStep(int level, int stepID);
 
   Phase phase_ = Phase::Idle;
   float delay_time_ = 0;  // seconds of game time

@@ -47,12 +47,16 @@ constexpr OutcomeKeys kFailKeys{LEVEL_FAIL_AVERAGETIME,
 
 void ReportFigure(const char* key, double figure) { AnalyseSDK::Event(key, ToText(ToInt(figure))); }
 
-// A passed branch level is counted under its own id, anything else under the player's level.
+// A passed branch level is counted under its own id, anything else under the player's level. For a main level
+// that is the level played: a video watched after the result was kept comes when the saved level is the next
+// one.
 void ReportCount(const char* key, const Level& level) {
   if (level.isPass && level.isBranchLevel()) {
     AnalyseSDK::Event(key, level.levelID());
-  } else {
+  } else if (level.isBranchLevel()) {
     AnalyseSDK::Event(key, "");
+  } else {
+    AnalyseSDK::Event(key, "", level.levelID());
   }
 }
 

@@ -235,7 +235,9 @@ void SuccessUI::OnUpgradeHpBtnClick() {
 }
 
 void SuccessUI::GoOnToPage(int neededLevel, const std::function<void()>& showPage) {
-  if (Archive::Instance().level < neededLevel) return ShowTip(Localized("TASK_OPEN", neededLevel));
+  // The level played: a reward level kept on the way out has made the saved level the next one.
+  if (Game::instance().cur_level().levelID() < neededLevel)
+    return ShowTip(Localized("TASK_OPEN", neededLevel));
   // The way leads through the home screen, whose offers must not pop up over the page.
   UISystem::messageui().isShow = true;
   OnNextBtnClick();

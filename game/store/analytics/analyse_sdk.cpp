@@ -36,7 +36,11 @@ void AnalyseSDK::Event(std::string_view key) {
 }
 
 void AnalyseSDK::Event(std::string_view key, std::string_view text) {
-  SendLabelled(key, FormatText(text.empty() ? "{0}" : "{0}_{1}", Archive::Instance().level, text));
+  Event(key, text, Archive::Instance().level);
+}
+
+void AnalyseSDK::Event(std::string_view key, std::string_view text, int playerLevel) {
+  SendLabelled(key, FormatText(text.empty() ? "{0}" : "{0}_{1}", playerLevel, text));
 }
 
 void AnalyseSDK::Event(std::string_view key, int number) { SendLabelled(key, std::to_string(number)); }

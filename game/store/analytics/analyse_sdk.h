@@ -15,6 +15,9 @@ struct AnalyseSDK {
   static void Event(std::string_view key);
   // Labelled with the player's level, then "_" and the text unless that is empty.
   static void Event(std::string_view key, std::string_view text);
+  // The same, labelled with `playerLevel`: what a result page reports belongs to the level it shows, which
+  // the page may have counted as passed already, so that the saved level is the next one.
+  static void Event(std::string_view key, std::string_view text, int playerLevel);
   // Labelled with the number alone.
   static void Event(std::string_view key, int number);
   static void Event(std::string_view key, const std::map<std::string, std::string>& attributes);
