@@ -19,11 +19,6 @@ DateTime BranchLevel::Deadline() const {
   return DateTime::FromBinary(unlockTime()).AddHours(config_->RefreshTime);
 }
 
-void BranchLevel::MendUnlockTime() {
-  if (data_ && RecordClock::IsFarAhead(DateTime::FromBinary(data_->unlockTime).ToUtcSeconds()))
-    data_->unlockTime = Now().ToBinary();
-}
-
 void BranchLevel::Unlock() {
   if (isUnlocked()) return;
   Archive& archive = Archive::Instance();
