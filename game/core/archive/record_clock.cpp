@@ -153,6 +153,11 @@ std::optional<int> Today() {
   return DateOf(*now);
 }
 
+DateTime ShownNow() {
+  const std::optional<int64_t> now = Now();
+  return now ? DateTime::FromUtcSeconds(*now) : DateTime::Now();
+}
+
 int64_t SecondsSince(int64_t stamp) {
   const std::optional<int64_t> now = Now();
   return now ? std::max<int64_t>(*now - stamp, 0) : 0;

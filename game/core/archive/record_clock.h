@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/device_clock.h"
+#include "framework/core/time/date_time.h"
 #include "game/base.h"
 
 // The present as the save record's stamps read it: idle gold, cooldowns, the days of the daily refresh, the
@@ -33,6 +34,9 @@ std::optional<int64_t> Now();
 std::optional<engine::CalendarTime> LocalNow();
 // The present's local day as yyyymmdd.
 std::optional<int> Today();
+
+// What a countdown on the screen counts from: the present, or the device clock without one.
+DateTime ShownNow();
 
 // Seconds from the stamp to the present; 0 while the present is earlier, or unknown.
 int64_t SecondsSince(int64_t stamp);

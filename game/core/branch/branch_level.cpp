@@ -50,9 +50,6 @@ void BranchLevel::Reset() {
   data_->isPass = data_->isClose = false;
 }
 
-DateTime BranchLevel::Now() {
-  const std::optional<int64_t> now = RecordClock::Now();
-  return now ? DateTime::FromUtcSeconds(*now) : DateTime::Now();
-}
+DateTime BranchLevel::Now() { return RecordClock::ShownNow(); }
 
 }  // namespace tolvane
