@@ -40,7 +40,7 @@ void Earnings::Tick() {
   if (!is_init_ || EarningIsFull()) return;
   cdTime -= Time::RealDelta();
   if (cdTime > 0) return;
-  // Frames run on while the clock is set back, but then no time passes for idle gold.
+  // The frames and the present, counted in whole seconds, may part by a fraction of one.
   if (GetDeltaTime() / GlobalConfig::HANG_GOLD_INTERVAL <= accumulatedNum) return SyncCountdown();
   Earn(1);
   cdTime = static_cast<float>(GlobalConfig::HANG_GOLD_INTERVAL);
