@@ -19,12 +19,15 @@ class RecordClockTest : public EngineTest {
     RecordClock::BeginSession();
   }
 
-  // A start with the clock at `clock`, on a record whose latest moment is `latest`. Its stamps were all made
-  // at that moment: idle gold was collected, the gatling used, the day refreshed.
+  static constexpr int64_t kCooled = 100;  // of the gatling's wait, at the latest moment
+
+  // A start with the clock at `clock`, on a record whose latest moment is `latest`. Then idle gold was
+  // collected and the day refreshed, and the gatling had been used a little before.
   void Start(int64_t latest, int64_t setBackFrom, int64_t clock) {
     record.last_clock_time = latest;
     record.clock_set_back_from = setBackFrom;
-    record.last_get_reward_time = record.last_use_gatlin_time = latest;
+    record.last_get_reward_time = latest;
+    record.last_use_gatlin_time = latest - kCooled;
     record.loginDate = DateOf(latest);
     RecordClock::BeginSession();
     DeviceClock::Simulate(clock);
@@ -64,7 +67,7 @@ TEST_F(RecordClockTest, AStartStandsAtTheLatestMomentOrFollowsAClockSetFarBackWi
     EXPECT_EQ(record.last_clock_time, c.present) << c.what;
     EXPECT_EQ(record.clock_set_back_from, c.setBackFromAfter) << c.what;
     EXPECT_EQ(RecordClock::SecondsSince(record.last_get_reward_time), c.since) << c.what;
-    EXPECT_EQ(RecordClock::SecondsSince(record.last_use_gatlin_time), c.since) << c.what;
+    EXPECT_EQ(RecordClock::SecondsSince(record.last_use_gatlin_time), c.since + kCooled) << c.what;
     EXPECT_EQ(RecordClock::IsLaterDay(record.loginDate), c.isLaterDay) << c.what;
   }
 }
