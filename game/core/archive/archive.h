@@ -101,9 +101,10 @@ class Archive : public ArchiveOf<Archive> {
   // Moments, in UTC seconds; 0 for never. Idle gold starts with the first present (see RecordClock).
   int64_t last_get_reward_time = 0;
   int64_t last_use_gatlin_time = 0, last_watch_ad_for_diamond_time = 0;
-  // RecordClock's: the latest present; and the moment that the clock was set back from by more than a day,
-  // 0 once it has caught up again.
-  int64_t last_clock_time = 0, clock_set_back_from = 0;
+  // RecordClock's: the latest present; the moment before the last jump forward by more than a day, 0 once a
+  // clock set back has shown it wrong; and the moment that the clock was then set back from, 0 once it has
+  // caught up again.
+  int64_t last_clock_time = 0, clock_jumped_from = 0, clock_set_back_from = 0;
 
   // The day's state. Dates are local, as yyyymmdd.
   int loginDate = 0;        // of the last daily refresh
@@ -129,7 +130,7 @@ class Archive : public ArchiveOf<Archive> {
          canGetSubRewards, subscribeCheckDate, daulySignInDate, isGetSignInRewards, isGetBigBag,
          isGetAngelResurrection, freeGatlinNum, dailyDiamondRewardsNum, adGrowthRate, talents, tasks,
          taskBoxs, taskCompleteNum, last_reset_task_time, last_reset_task_hour, branchlevels, isUnlockDaily,
-         last_clock_time, clock_set_back_from)
+         last_clock_time, clock_jumped_from, clock_set_back_from)
 
  private:
   void OnFirstInit() override;

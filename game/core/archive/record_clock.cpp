@@ -105,12 +105,19 @@ void GiveWay(Archive& record, int64_t present) {
 int64_t Settle(Archive& record, int64_t clock) {
   int64_t& latest = record.last_clock_time;
   int64_t& setBackFrom = record.clock_set_back_from;
+  int64_t& jumpedFrom = record.clock_jumped_from;
   if (setBackFrom > 0 && clock >= setBackFrom) {
     Carry(record, latest, setBackFrom);
     latest = setBackFrom;
     setBackFrom = 0;
-  } else if (latest - clock > kLargestLead) {
-    if (setBackFrom == 0) setBackFrom = latest;
+  }
+  if (clock - latest > kLargestLead) {
+    jumpedFrom = latest;
+  } else if (latest - clock > kLargestLead && setBackFrom == 0 && jumpedFrom > 0 && clock >= jumpedFrom) {
+    // Back into the stretch that the last jump passed over: the clock of that jump was wrong. Once only, or
+    // moves back and forth within it would pay again and again.
+    setBackFrom = latest;
+    jumpedFrom = 0;
     Carry(record, latest, clock);
     latest = clock;
   }

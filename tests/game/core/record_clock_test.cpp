@@ -15,7 +15,7 @@ class RecordClockTest : public EngineTest {
  protected:
   RecordClockTest() { setenv("TZ", "UTC", 1); }
   ~RecordClockTest() override {
-    record.last_clock_time = record.clock_set_back_from = 0;
+    record.last_clock_time = record.clock_jumped_from = record.clock_set_back_from = 0;
     RecordClock::BeginSession();
   }
 
@@ -23,8 +23,9 @@ class RecordClockTest : public EngineTest {
 
   // A start with the clock at `clock`, on a record whose latest moment is `latest`. Then idle gold was
   // collected and the day refreshed, and the gatling had been used a little before.
-  void Start(int64_t latest, int64_t setBackFrom, int64_t clock) {
+  void Start(int64_t latest, int64_t jumpedFrom, int64_t setBackFrom, int64_t clock) {
     record.last_clock_time = latest;
+    record.clock_jumped_from = jumpedFrom;
     record.clock_set_back_from = setBackFrom;
     record.last_get_reward_time = latest;
     record.last_use_gatlin_time = latest - kCooled;
@@ -32,6 +33,7 @@ class RecordClockTest : public EngineTest {
     RecordClock::BeginSession();
     DeviceClock::Simulate(clock);
   }
+  void Start(int64_t latest, int64_t clock) { Start(latest, 0, 0, clock); }
 
   static int DateOf(int64_t moment) {
     const CalendarTime day = DeviceClock::ToUtc(moment);
@@ -41,30 +43,33 @@ class RecordClockTest : public EngineTest {
   Archive& record = Archive::Instance();
 };
 
-TEST_F(RecordClockTest, AStartStandsAtTheLatestMomentOrFollowsAClockSetFarBackWithEveryStamp) {
+TEST_F(RecordClockTest, AStartStandsAtTheLatestMomentOrFollowsAClockThatAJumpShowedWrong) {
   const struct {
     const char* what;
-    int64_t latest, setBackFrom, clock;
-    int64_t present, setBackFromAfter, since;
+    int64_t latest, jumpedFrom, setBackFrom, clock;
+    int64_t present, jumpedFromAfter, setBackFromAfter, since;
     bool isLaterDay;
   } kCases[] = {
-      {"on time", kNow, 0, kNow + 100, kNow + 100, 0, 100, false},
-      {"the next day", kNow, 0, kNow + kDay, kNow + kDay, 0, kDay, true},
-      {"set back: time stands", kNow, 0, kNow - 23 * kHour, kNow, 0, 0, false},
+      {"on time", kNow, 0, 0, kNow + 100, kNow + 100, 0, 0, 100, false},
+      {"the next day", kNow, 0, 0, kNow + kDay, kNow + kDay, 0, 0, kDay, true},
+      {"a jump forward", kNow, 0, 0, kNow + 3 * kDay, kNow + 3 * kDay, kNow, 0, 3 * kDay, true},
+      {"set back: time stands", kNow, 0, 0, kNow - 23 * kHour, kNow, 0, 0, 0, false},
+      {"set back by more than a day", kNow, 0, 0, kNow - 25 * kHour, kNow, 0, 0, 0, false},
+      {"set back behind the jump", kNow, kNow - 2 * kDay, 0, kNow - 3 * kDay, kNow, kNow - 2 * kDay, 0, 0, false},
       // The stamps are carried back: nothing is paid, no wait grows, and the day is done.
-      {"set back by more than a day", kNow, 0, kNow - 25 * kHour, kNow - 25 * kHour, kNow, 0, false},
-      {"set back three days", kNow, 0, kNow - 3 * kDay, kNow - 3 * kDay, kNow, 0, false},
-      {"set back again while behind", kNow - kDay, kNow + kDay, kNow - 3 * kDay, kNow - 3 * kDay, kNow + kDay, 0,
+      {"set back into the jump", kNow, kNow - 4 * kDay, 0, kNow - 3 * kDay, kNow - 3 * kDay, 0, kNow, 0, false},
+      {"set back again while behind", kNow - kDay, 0, kNow + kDay, kNow - 3 * kDay, kNow - kDay, 0, kNow + kDay, 0,
        false},
-      {"behind, a little later", kNow - 3 * kDay, kNow, kNow - 2 * kDay, kNow - 2 * kDay, kNow, kDay, true},
+      {"behind, a day later", kNow - 3 * kDay, 0, kNow, kNow - 2 * kDay, kNow - 2 * kDay, 0, kNow, kDay, true},
       // At the moment set back from the stamps are carried forward to it: only what lies beyond pays.
-      {"caught up", kNow - 3 * kDay, kNow, kNow + 100, kNow + 100, 0, 100, false},
-      {"caught up a day later", kNow - 3 * kDay, kNow, kNow + kDay, kNow + kDay, 0, kDay, true},
+      {"caught up", kNow - 3 * kDay, 0, kNow, kNow + 100, kNow + 100, 0, 0, 100, false},
+      {"caught up a day later", kNow - 3 * kDay, 0, kNow, kNow + kDay, kNow + kDay, 0, 0, kDay, true},
   };
   for (const auto& c : kCases) {
-    Start(c.latest, c.setBackFrom, c.clock);
+    Start(c.latest, c.jumpedFrom, c.setBackFrom, c.clock);
     EXPECT_EQ(RecordClock::Now(), c.present) << c.what;
     EXPECT_EQ(record.last_clock_time, c.present) << c.what;
+    EXPECT_EQ(record.clock_jumped_from, c.jumpedFromAfter) << c.what;
     EXPECT_EQ(record.clock_set_back_from, c.setBackFromAfter) << c.what;
     EXPECT_EQ(RecordClock::SecondsSince(record.last_get_reward_time), c.since) << c.what;
     EXPECT_EQ(RecordClock::SecondsSince(record.last_use_gatlin_time), c.since + kCooled) << c.what;
@@ -73,7 +78,7 @@ TEST_F(RecordClockTest, AStartStandsAtTheLatestMomentOrFollowsAClockSetFarBackWi
 }
 
 TEST_F(RecordClockTest, InARunOnlyTheSteadyClockMovesThePresent) {
-  Start(kNow, 0, kNow);
+  Start(kNow, kNow);
   ASSERT_EQ(RecordClock::Now(), kNow);
   DeviceClock::Shift(-3 * kDay);
   EXPECT_EQ(RecordClock::Now(), kNow);
@@ -85,7 +90,7 @@ TEST_F(RecordClockTest, InARunOnlyTheSteadyClockMovesThePresent) {
   EXPECT_EQ(record.last_clock_time, kNow + 10 * kHour);
 
   // Behind a moment set back from, that moment moves on with the time lived.
-  Start(kNow, 0, kNow - 3 * kDay);
+  Start(kNow, kNow - 4 * kDay, 0, kNow - 3 * kDay);
   ASSERT_EQ(RecordClock::Now(), kNow - 3 * kDay);
   DeviceClock::Pass(kHour);
   EXPECT_EQ(RecordClock::Now(), kNow - 3 * kDay + kHour);
@@ -94,7 +99,7 @@ TEST_F(RecordClockTest, InARunOnlyTheSteadyClockMovesThePresent) {
 
 TEST_F(RecordClockTest, AClockWithoutAPresentStampsOnlyWhatWasSeen) {
   for (const int64_t clock : {int64_t{0}, kDay - 1, -10 * kDay, int64_t{4'300'000'000}}) {
-    Start(kNow, 0, clock);
+    Start(kNow, clock);
     EXPECT_FALSE(RecordClock::Now()) << clock;
     EXPECT_FALSE(RecordClock::IsLaterDay(0)) << clock;
     EXPECT_EQ(RecordClock::SecondsSince(kNow - 100), 0) << clock;
@@ -106,7 +111,7 @@ TEST_F(RecordClockTest, AClockWithoutAPresentStampsOnlyWhatWasSeen) {
     DeviceClock::Simulate(kNow + 100);
     EXPECT_EQ(RecordClock::Now(), kNow + 100) << clock;
   }
-  Start(0, 0, 0);
+  Start(0, 0);
   int64_t never = 0;
   RecordClock::Stamp(never);
   EXPECT_EQ(never, 0) << "a first start without a present stamps nothing";
@@ -126,7 +131,7 @@ TEST_F(RecordClockTest, AStampFarAheadWithNothingToCarryItBackGivesWay) {
       {"no such day, ahead", kNow, 20271340, kNow, kToday},
   };
   for (const auto& c : kCases) {
-    Start(kNow, 0, kNow);
+    Start(kNow, kNow);
     record.last_use_gatlin_time = c.moment;
     record.loginDate = c.date;
     ASSERT_EQ(RecordClock::Now(), kNow) << c.what;
