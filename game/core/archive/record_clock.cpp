@@ -112,7 +112,8 @@ int64_t Settle(Archive& record, int64_t clock) {
     setBackFrom = 0;
   }
   if (clock - latest > kLargestLead) {
-    jumpedFrom = latest;
+    // A jump behind the moment set back from passes over what was lived before it, and shows nothing.
+    if (setBackFrom == 0) jumpedFrom = latest;
   } else if (latest - clock > kLargestLead && setBackFrom == 0 && jumpedFrom > 0 && clock >= jumpedFrom) {
     // Back into the stretch that the last jump passed over: the clock of that jump was wrong. Once only, or
     // moves back and forth within it would pay again and again.

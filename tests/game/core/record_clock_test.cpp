@@ -61,6 +61,7 @@ TEST_F(RecordClockTest, AStartStandsAtTheLatestMomentOrFollowsAClockThatAJumpSho
       {"set back again while behind", kNow - kDay, 0, kNow + kDay, kNow - 3 * kDay, kNow - kDay, 0, kNow + kDay, 0,
        false},
       {"behind, a day later", kNow - 3 * kDay, 0, kNow, kNow - 2 * kDay, kNow - 2 * kDay, 0, kNow, kDay, true},
+      {"behind, a jump", kNow - 4 * kDay, 0, kNow, kNow - 2 * kDay, kNow - 2 * kDay, 0, kNow, 2 * kDay, true},
       // At the moment set back from the stamps are carried forward to it: only what lies beyond pays.
       {"caught up", kNow - 3 * kDay, 0, kNow, kNow + 100, kNow + 100, 0, 0, 100, false},
       {"caught up a day later", kNow - 3 * kDay, 0, kNow, kNow + kDay, kNow + kDay, 0, 0, kDay, true},
