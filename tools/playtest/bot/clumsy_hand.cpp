@@ -120,7 +120,8 @@ void ClumsyHand::StrokeBy(Vec2 way) {
     has_overshot_ = hasOvershot;
     press_due_ = GrabbingPoint();
   }
-  const Vec2 from = press_due_.value_or(*finger_);
+  // Not value_or: the lifted finger is gone, and its argument would be read all the same.
+  const Vec2 from = press_due_ ? *press_due_ : *finger_;
   stroke_end_ = glm::clamp(from + way, kThumbReach.min, kThumbReach.max - Vec2(1));
   is_stroking_ = true;
 }
