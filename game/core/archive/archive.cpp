@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/math/math.h"
+#include "framework/core/config/content_report.h"
 #include "framework/core/events/s_event_system.h"
 #include "framework/core/storage/encrypt_prefs.h"
 #include "framework/core/time/time_helper.h"
@@ -144,6 +145,8 @@ void Archive::OnFirstInit() {
 void Archive::OnLoad() {
   RecordClock::BeginSession();
   InitGuideData();
+  // Damaged tables stop the start, and would have a sound record mended against what they lack.
+  if (ContentReport::Damaged()) return;
   const std::string loaded = ToJson(*this);
   MendRecord(*this);
   if (ToJson(*this) == loaded) return;
