@@ -6,6 +6,7 @@
 #include "engine/core/device_clock.h"
 #include "engine/core/log.h"
 #include "engine/math/math.h"
+#include "framework/core/config/content_report.h"
 #include "framework/core/events/s_event_system.h"
 #include "framework/core/storage/encrypt_prefs.h"
 #include "framework/core/time/time_helper.h"
@@ -138,7 +139,8 @@ void Archive::OnLoad() {
   InitGuideData();
   const std::string loaded = ToJson(*this);
   MendRecord(*this);
-  if (ToJson(*this) == loaded) return;
+  // On damaged tables the start stops and stores nothing, so the stored record stays the one to go back to.
+  if (ToJson(*this) == loaded || ContentReport::Damaged()) return;
   // The fault may be the tables', and then the player will want the record back as it was.
   Log::Warning("the save record was mended; the old one is kept as " + EncryptPrefs::SetAside(kArchiveKey));
 }
