@@ -149,7 +149,8 @@ void Archive::OnLoad() {
   if (ContentReport::Damaged()) return;
   const std::string loaded = ToJson(*this);
   MendRecord(*this);
-  if (ToJson(*this) == loaded) return;
+  // On damaged tables the start stops and stores nothing, so the stored record stays the one to go back to.
+  if (ToJson(*this) == loaded || ContentReport::Damaged()) return;
   // The fault may be the tables', and then the player will want the record back as it was.
   Log::Warning("the save record was mended; the old one is kept as " + EncryptPrefs::SetAside(kArchiveKey));
 }
