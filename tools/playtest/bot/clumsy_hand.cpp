@@ -14,6 +14,11 @@ namespace {
 
 // A thumb is put down in the lower part of the pad.
 const Area kGrabbingPlace{{340, 650}, {740, 900}};
+// Before its first stroke it takes a pixel of drag for a pixel of the crosshair's way.
+constexpr float kFirstGuessedGain = 1;
+// It learns the gain from the mean of its first strokes that are long enough to show it, and then keeps it.
+constexpr int kStrokesToLearnFrom = 3;
+constexpr float kShortestStrokeToLearnFrom = 40;
 
 Vec2 Towards(Vec2 from, Vec2 to, float most) {
   const Vec2 way = to - from;
@@ -31,7 +36,10 @@ std::optional<Vec2> MissOf(const Vec3& target) {
 }  // namespace
 
 ClumsyHand::ClumsyHand(const Clumsiness& clumsiness, RandomStream& random)
-    : clumsiness_(clumsiness), random_(random), reading_seconds_(Draw(clumsiness.readingSeconds)) {}
+    : clumsiness_(clumsiness),
+      random_(random),
+      reading_seconds_(Draw(clumsiness.readingSeconds)),
+      gain_(kFirstGuessedGain) {}
 
 bool ClumsyHand::IsReading() const { return Game::instance().cur_level().battleTime < reading_seconds_; }
 
@@ -49,12 +57,14 @@ void ClumsyHand::Act(const std::optional<Vec3>& target) {
     }
     return;
   }
+  // The stroke's last step has moved the crosshair by the frame after it.
+  if (landmark_) LearnFromStroke();
   // What it saw while the hand still moved tells it nothing about where that stroke has led.
   while (!looks_.empty() && looks_.front().seenAt < stroke_ended_at_) looks_.pop_front();
   if (looks_.empty() || looks_.front().actedOnAt > now) return;
   const Look look = looks_.front();
   looks_.pop_front();
-  Decide(look);
+  Decide(look, target);
 }
 
 void ClumsyHand::Lift() {
@@ -62,6 +72,7 @@ void ClumsyHand::Lift() {
   finger_.reset();
   press_due_.reset();
   is_stroking_ = has_overshot_ = false;
+  landmark_.reset();
 }
 
 bool ClumsyHand::Rests(float now) {
@@ -83,17 +94,17 @@ void ClumsyHand::TakeLook(float now, const std::optional<Vec3>& target) {
   looks_.push_back({now, now + Draw(clumsiness_.lagSeconds), target ? MissOf(*target) : std::nullopt});
 }
 
-void ClumsyHand::Decide(const Look& look) {
+void ClumsyHand::Decide(const Look& look, const std::optional<Vec3>& target) {
   if (!look.miss) return;
   if (!finger_) return Press(GrabbingPoint());
-  if (std::exchange(has_overshot_, false)) return StrokeBy(*look.miss * clumsiness_.correction);
+  if (std::exchange(has_overshot_, false)) return StrokeFor(*look.miss * clumsiness_.correction, target);
   const int kind = random_.Range(0, 100);
   if (kind < clumsiness_.overshootPercent) {
     has_overshot_ = true;
-    return StrokeBy(*look.miss * Draw(clumsiness_.overshoot));
+    return StrokeFor(*look.miss * Draw(clumsiness_.overshoot), target);
   }
   if (kind < clumsiness_.overshootPercent + clumsiness_.shortDragPercent) {
-    return StrokeBy(*look.miss * clumsiness_.shortDrag);
+    return StrokeFor(*look.miss * clumsiness_.shortDrag, target);
   }
   const Vec2 grabAgain = GrabbingPoint();
   Lift();
@@ -111,6 +122,27 @@ void ClumsyHand::Press(Vec2 point, bool goesOn) {
   Input::Get().FingerDown(kThumb, point);
 }
 
+// While it still learns the gain, it marks where the target is now, a point of the world that holds still.
+void ClumsyHand::StrokeFor(Vec2 way, const std::optional<Vec3>& target) {
+  StrokeBy(way / gain_);
+  landmark_.reset();
+  if (strokes_learned_from_ == kStrokesToLearnFrom || !target) return;
+  if (const std::optional<Vec2> miss = MissOf(*target)) {
+    landmark_ = *target;
+    landmark_miss_ = *miss;
+  }
+}
+
+// How far the crosshair went against the scene along the stroke, for a pixel of it.
+void ClumsyHand::LearnFromStroke() {
+  const Vec2 stroke = stroke_end_ - stroke_start_;
+  const std::optional<Vec2> miss = MissOf(*std::exchange(landmark_, std::nullopt));
+  if (!miss || glm::length(stroke) < kShortestStrokeToLearnFrom) return;
+  const float gain = glm::dot(landmark_miss_ - *miss, stroke) / glm::dot(stroke, stroke);
+  gain_ = (gain_ * strokes_learned_from_ + gain) / (strokes_learned_from_ + 1);
+  ++strokes_learned_from_;
+}
+
 // A stroke that would run off the pad starts again from where a thumb is put down, and stops at the edge.
 void ClumsyHand::StrokeBy(Vec2 way) {
   const Vec2 end = *finger_ + way;
@@ -121,8 +153,8 @@ void ClumsyHand::StrokeBy(Vec2 way) {
     press_due_ = GrabbingPoint();
   }
   // The finger is off the pad once it was lifted for a new grab, so only a finger still down is read.
-  const Vec2 from = press_due_ ? *press_due_ : *finger_;
-  stroke_end_ = glm::clamp(from + way, kThumbReach.min, kThumbReach.max - Vec2(1));
+  stroke_start_ = press_due_ ? *press_due_ : *finger_;
+  stroke_end_ = glm::clamp(stroke_start_ + way, kThumbReach.min, kThumbReach.max - Vec2(1));
   is_stroking_ = true;
 }
 

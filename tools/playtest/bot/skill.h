@@ -10,8 +10,8 @@ struct Span {
 };
 
 // How a newcomer's hand moves on the touch pad. It looks at the screen now and then, acts on what it saw a
-// lag later, and drags in screen pixels (in the game's 1080 x 1920 space) as far as the target looked to be
-// off, without knowing how far the crosshair goes for a pixel.
+// lag later, and drags by how far the target looked to be off on the screen (in the game's 1080 x 1920
+// space), scaled by how far the crosshair goes for a pixel of drag, which it learns from its first strokes.
 struct Clumsiness {
   // It leaves the pad alone this long into a battle's own time, while the first hint shows; a guide that asks
   // for a press still gets it.
@@ -19,8 +19,9 @@ struct Clumsiness {
   float looksPerSecond;
   Span lagSeconds;
   float pixelsPerSecond;
-  // Each stroke is one of these: past the target by a share of the way, and then back by a share of the miss;
-  // a short drag; or the finger let go and put down again.
+  // Each stroke is one of these, in how far the crosshair is meant to go on the screen: past the target by a
+  // share of the way, and then back by a share of the miss; a short drag; or the finger let go and put down
+  // again.
   int overshootPercent;
   Span overshoot;
   float correction;
