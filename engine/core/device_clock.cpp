@@ -16,6 +16,7 @@ constexpr std::int64_t kFirstSecond = -62135596800;  // 0001-01-01 00:00:00
 constexpr std::int64_t kLastSecond = 253402300799;   // 9999-12-31 23:59:59
 
 std::optional<double> simulated;
+double simulatedSteady = 0;
 
 std::time_t InRange(std::int64_t seconds) { return std::clamp(seconds, kFirstSecond, kLastSecond); }
 
@@ -67,6 +68,13 @@ double DeviceClock::UtcPrecise() {
   return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
+double DeviceClock::SteadySeconds() {
+  if (simulated) return simulatedSteady;
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 std::int64_t DeviceClock::UtcSeconds() { return static_cast<std::int64_t>(std::floor(UtcPrecise())); }
 
 int DeviceClock::ZoneOffset(std::int64_t utcSeconds) {
@@ -105,6 +113,12 @@ std::optional<std::int64_t> DeviceClock::FromUtc(const CalendarTime& time) {
 }
 
 void DeviceClock::Simulate(std::optional<std::int64_t> utcSeconds) { simulated = utcSeconds; }
+
+void DeviceClock::Pass(double seconds) {
+  if (!simulated) return;
+  *simulated += seconds;
+  simulatedSteady += seconds;
+}
 
 void DeviceClock::Shift(double seconds) {
   if (simulated) *simulated += seconds;

@@ -11,12 +11,15 @@ struct CalendarTime {
   int hour = 0, minute = 0, second = 0;
 };
 
-// The device's wall clock and time zone (from the system, or the TZ variable).
+// The device's wall clock and time zone (from the system, or the TZ variable), and a steady clock beside it.
 class DeviceClock {
  public:
-  // Seconds since 1970-01-01 UTC.
+  // Seconds since 1970-01-01 UTC, as the player has set the clock.
   static std::int64_t UtcSeconds();
   static double UtcPrecise();
+  // Seconds from an arbitrary origin, on a clock that no setting moves and that also runs while the device
+  // is asleep (CLOCK_BOOTTIME). Only differences mean anything, and only within one run.
+  static double SteadySeconds();
   static CalendarTime LocalNow() { return ToLocal(UtcSeconds()); }
 
   // The zone's lead over UTC at that moment, in seconds.
@@ -30,10 +33,12 @@ class DeviceClock {
   // The inverse of ToUtc; none for a date that does not exist.
   static std::optional<std::int64_t> FromUtc(const CalendarTime& time);
 
-  // Detaches the clock from the system's: it then moves only with the engine's frames and with Shift.
-  // None attaches it again.
+  // Detaches both clocks from the system's: they then move only with the engine's frames and with Pass,
+  // and the wall clock with Shift. None attaches them again.
   static void Simulate(std::optional<std::int64_t> utcSeconds);
-  // Moves a simulated clock; the system's is left alone.
+  // Time passes for the simulated clocks, both of them: a frame, or a stretch in the background or asleep.
+  static void Pass(double seconds);
+  // Sets the simulated wall clock forward or back, as the player can; the steady clock does not move.
   static void Shift(double seconds);
 };
 

@@ -14,7 +14,7 @@ void Time::Advance(float realSeconds) {
   state_.realNow += state_.realDelta;
   state_.now += state_.delta;
   ++state_.frame;
-  DeviceClock::Shift(realSeconds);
+  DeviceClock::Pass(realSeconds);
 }
 
 }  // namespace engine

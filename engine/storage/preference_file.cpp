@@ -156,6 +156,31 @@ PreferenceFile::~PreferenceFile() {
   if (hold_ >= 0) close(hold_);
 }
 
+bool PreferenceFile::Version::operator==(const Version& other) const {
+  return device == other.device && inode == other.inode && size == other.size &&
+         modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
+}
+
+std::optional<PreferenceFile::Version> PreferenceFile::VersionOnDisk() const {
+  struct stat status {};
+  if (lstat(path_.c_str(), &status) != 0) {
+    Check(errno == ENOENT || errno == ENOTDIR, path_);
+    return std::nullopt;
+  }
+  return Version{status.st_dev, status.st_ino, status.st_size, status.st_mtim};
+}
+
+// The hold keeps out a second copy only while the lock stays under its name. One that was removed or
+// replaced lets another copy hold the folder too, and so does a folder that both found new; whichever of the
+// two writes second would write over what the other saved, unread.
+void PreferenceFile::CheckIsOwnFile() {
+  const std::optional<Version> onDisk = VersionOnDisk();
+  if (!onDisk || onDisk == last_seen_) return;
+  is_held_elsewhere_ = true;
+  Log::Warning("Another copy of the game has saved to the folder, so this one will not save: " + folder_);
+  throw std::system_error(EBUSY, std::generic_category(), folder_);
+}
+
 void PreferenceFile::Hold() {
   if (hold_ >= 0 || is_held_elsewhere_) return;
   const std::string lockPath = path_ + std::string(kLockEnding);
@@ -189,6 +214,7 @@ bool PreferenceFile::IsLockRefused() const {
 PreferenceEntries PreferenceFile::Read() {
   Hold();
   try {
+    last_seen_ = VersionOnDisk();
     const Descriptor file(path_, O_RDONLY | O_NONBLOCK);
     file.CheckIsSave(kMaxBytes);
     if (auto entries = Decode(file.ReadAll(kMaxBytes))) return *entries;
@@ -236,6 +262,7 @@ void PreferenceFile::Write(const PreferenceEntries& entries) {
   const Descriptor folder(folder_, O_RDONLY | O_DIRECTORY);
   // Copies of this process, which share its hold on the folder, must not write into each other's draft.
   folder.Lock();
+  CheckIsOwnFile();
   if (must_set_aside_) SetAside();
 
   const std::string draftPath = path_ + ".new";
@@ -245,6 +272,7 @@ void PreferenceFile::Write(const PreferenceEntries& entries) {
     draft.WriteAll(bytes);
     draft.Sync();
     Check(std::rename(draftPath.c_str(), path_.c_str()) == 0, path_);
+    last_seen_ = VersionOnDisk();
   } catch (const std::system_error&) {
     // On a full disk the draft holds the space that the next try needs.
     unlink(draftPath.c_str());

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -10,7 +13,8 @@ using PreferenceEntries = std::map<std::string, std::string, std::less<>>;
 
 // The file behind the preference store: one entry a line, closed by a checksum. Only one process at a time
 // may write a folder's file: the first to read it holds the folder, by a lock on the regular file
-// preferences.lock beside it, until it closes it. A process that cannot have the hold never writes.
+// preferences.lock beside it, until it closes it. A process that cannot have the hold never writes, nor
+// does one that finds under the file's name another file than the one that it last read or wrote.
 class PreferenceFile {
  public:
   // The largest file that can be a save. What is larger is no save, and is never written either.
@@ -29,7 +33,8 @@ class PreferenceFile {
   // or the new. Throws std::system_error, and then the old file is untouched.
   void Write(const PreferenceEntries& entries);
 
-  // Another process held the folder when this one first tried, so this one must never write it.
+  // Another process held the folder when this one first tried, or has written the file since this one last
+  // read or wrote it, so this one must never write it.
   bool IsHeldElsewhere() const { return is_held_elsewhere_; }
   // The folder's lock could not be had at the last try, for a reason other than another copy or a full or
   // read-only disk (a lock that cannot be replaced, a file system without locks). Nothing is written
@@ -42,7 +47,19 @@ class PreferenceFile {
   bool IsNoSaveInPlace() const { return must_set_aside_; }
 
  private:
+  // Tells one file from the one that replaced it, also where the second has been given the first's inode.
+  struct Version {
+    dev_t device;
+    ino_t inode;
+    off_t size;
+    timespec modified;
+    bool operator==(const Version& other) const;
+  };
+  // Of what stands under the file's name; nothing when nothing does.
+  std::optional<Version> VersionOnDisk() const;
+
   void Hold();
+  void CheckIsOwnFile();
   void SetAside();
 
   std::string folder_;
@@ -52,6 +69,7 @@ class PreferenceFile {
   bool is_held_elsewhere_ = false;
   bool must_set_aside_ = false;
   bool found_no_save_ = false;
+  std::optional<Version> last_seen_;  // of the file as this object last read or wrote it
 };
 
 }  // namespace engine

@@ -197,17 +197,31 @@ EOF
   cmp -s before read-only/tolvane/preferences || fail "the read-only save changed"
 }
 
-# A damaged save on a read-only disk cannot be set aside: the player is told that it stays as it is, and
-# no save goes over it. Once the disk can be written, it is set aside as on any other.
+# Halves the record's entry under a checksum that fits it: the file is sound, the record in it is not.
+damage_the_record() {
+  local body
+  body=$(awk -F'\t' '!/^checksum /{print $1 "\t" substr($2, 1, length($2) / 2)}' "$1")
+  printf '%s\n' "$body" >"$1"
+  printf 'checksum %s\n' "$(md5sum <"$1" | cut -d' ' -f1)" >>"$1"
+}
+
+# A damaged save on a read-only disk cannot be set aside, whether the file is damaged or the record in it:
+# the player is told that it stays as it is, and no save goes over it. Once the disk can be written, it is
+# set aside as on any other.
 damaged_on_a_read_only_disk() {
-  mkdir damaged
-  mount -t tmpfs -o size=1m tmpfs damaged
-  first_run damaged/tolvane
-  echo junk >>damaged/tolvane/preferences
-  cp damaged/tolvane/preferences before
-  mount -o remount,ro damaged
-  play damaged/tolvane <<EOF
+  local kind=$1 folder=damaged-$1
+  mkdir "$folder"
+  mount -t tmpfs -o size=1m tmpfs "$folder"
+  first_run "$folder"/tolvane
+  case $kind in
+    file) echo junk >>"$folder"/tolvane/preferences ;;
+    record) damage_the_record "$folder"/tolvane/preferences ;;
+  esac
+  cp "$folder"/tolvane/preferences before
+  mount -o remount,ro "$folder"
+  play "$folder"/tolvane <<EOF
 allow set aside
+allow load archive
 allow could not be saved
 until hidden LoadingUI
 until text "Tips(Clone)" $left_as_is
@@ -215,16 +229,21 @@ expect legible
 until text "Tips(Clone)" $cannot_save
 $battle
 EOF
-  cmp -s before damaged/tolvane/preferences || fail "the damaged save was written over"
-  [[ ! -e damaged/tolvane/preferences.damaged-1 ]] || fail "a read-only disk took a new file"
-  mount -o remount,rw damaged
-  play damaged/tolvane <<EOF
+  cmp -s before "$folder"/tolvane/preferences || fail "the damaged $kind was written over"
+  [[ ! -e $folder/tolvane/preferences.damaged-1 ]] || fail "a read-only disk took a new file"
+  mount -o remount,rw "$folder"
+  play "$folder"/tolvane <<EOF
 allow set aside
+allow load archive
 host language zh_CN
 until hidden LoadingUI
 until text "Tips(Clone)" 存档无法读取，已另行保留。
 EOF
-  cmp -s before damaged/tolvane/preferences.damaged-1 || fail "the damaged save was not kept"
+  case $kind in
+    file) cmp -s before "$folder"/tolvane/preferences.damaged-1 || fail "the damaged save was not kept" ;;
+    # The new record, the damaged one's copy and the checksum
+    record) (($(wc -l <"$folder"/tolvane/preferences) == 3)) || fail "the damaged record was not kept" ;;
+  esac
 }
 
 # A lock that cannot be replaced (here a device mounted over it) gives no hold: the copy says so and saves
@@ -298,7 +317,7 @@ case $part in
     umount "$work"
     full_disk
     read_only_disk
-    damaged_on_a_read_only_disk
+    for kind in file record; do damaged_on_a_read_only_disk $kind; done
     a_lock_that_cannot_be_replaced
     full_disk_under_the_first_victory_guide
     ;;

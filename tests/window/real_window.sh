@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # real_window.sh GAME PLAYTEST, on an X display of its own
-# Plays the real program by mouse in a resized window, ends it in each way that must save, and comes back.
+# Plays the real program by mouse in a resized window, ends it in each way that must save, and comes back;
+# loses a battle and keeps its coins; and starts on damaged content without writing the save.
 # The playtest tool only prepares the save, says where the controls are and reads the save afterwards.
 set -eu
 game=$1 playtest=$2
@@ -149,3 +150,48 @@ expect_saved "isAudioOn false"
 
 launch
 end_with INT
+
+# A lost battle's coins, as its page shows them, are kept by a loss of the focus and then a kill.
+start
+move 540 700
+xdotool click 1
+until_logged "StartLevel"
+# A thumb held still in the middle: the first walkers come up into the crosshair. Then the monsters win.
+xdotool mousedown 1 sleep 6 mouseup 1
+until_logged "FailLevel"
+coins=$(grep -oP 'level_fail_rewardGlod str: [0-9]+_\K[0-9]+' log) || fail "the result was not reported"
+((coins > 0)) || fail "the held thumb killed nothing"
+before=$(saves)
+xdotool windowfocus "$(xdotool search --maxdepth 0 --name '')"
+until_logged "save archive" $((before + 1))
+kill -KILL "$pid"
+wait "$pid" || true
+pid=
+expect_saved "level 1" "goldCoin $coins"
+
+# A start on damaged content stops on the loading screen, and leaves the save as it was, byte for byte, also
+# one that the damaged tables would have to mend. A column is missing from the levels.
+mkdir -p damaged/content
+cp "$game" damaged/
+cp -rL "$(dirname "$game")/content/." damaged/content/
+awk 'BEGIN { FS = OFS = "\t" } !/^#/ { for (i = 5; i < NF; i++) $i = $(i + 1); NF-- } 1' \
+  "$(dirname "$game")/content/Config/LevelConfig.txt" >damaged/content/Config/LevelConfig.txt
+export XDG_DATA_HOME=$home/beyond
+printf '%s\n' "until hidden LoadingUI" "focus off" |
+  "$playtest" --save-dir beyond/tolvane --set isShowGuide=false --record '{"level":3}' - >/dev/null
+cp beyond/tolvane/preferences good
+: >log
+env --default-signal damaged/tolvane >log 2>errors &
+pid=$!
+until_logged "the content is damaged, so the start stops here"
+grep -qF "Config/LevelConfig.txt:4: the column MonsterWaveIDs is missing" log || fail "the mistake is not named"
+window=$(xdotool search --sync --name '^Tolvane$')
+xdotool windowfocus "$(xdotool search --maxdepth 0 --name '')"
+xdotool windowfocus --sync "$window"
+settle
+status=0
+kill -TERM "$pid"
+wait "$pid" || status=$?
+pid=
+((status == 0)) || fail "it did not end well on damaged content"
+cmp beyond/tolvane/preferences good || fail "the save was written on damaged content"

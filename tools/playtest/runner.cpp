@@ -73,6 +73,7 @@ int Play(const Script& script, const OptionList& overrides) {
   if (options.saveFolder.empty()) options.saveFolder = temporary.emplace().Path();
   // For `sh`, which may look at the save or change it as another program would.
   setenv("SAVE_DIR", options.saveFolder.c_str(), 1);
+  if (!script.zone.empty()) setenv("TZ", script.zone.c_str(), 1);
   std::optional<TemporaryFolder> editedTables;
   if (!script.rowEdits.empty()) EditTables(script, editedTables.emplace().Path(), options);
 

@@ -10,6 +10,7 @@ namespace playtest {
 namespace {
 
 constexpr std::string_view kOptionsMark = "#!";
+constexpr std::string_view kZoneMark = "# time zone: ";
 
 // The lines of a `repeat` that has not met its `end` yet.
 struct OpenRepeat {
@@ -87,6 +88,8 @@ Script Script::Load(const std::string& path) {
       if (number == 1 && text.starts_with(kOptionsMark)) {
         Arguments options(text.substr(kOptionsMark.size()));
         script.runs.front().options = OptionList::Read(options, folder);
+      } else if (text.starts_with(kZoneMark)) {
+        script.zone = Trim(text.substr(kZoneMark.size()));
       } else if (!text.empty() && !text.starts_with('#')) {
         ReadLine(text, place, folder, script, repeats);
       }

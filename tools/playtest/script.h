@@ -28,6 +28,8 @@ struct Script {
   std::string name;
   std::vector<Run> runs;
   std::vector<RowEdit> rowEdits;  // for all runs
+  // From a line "# time zone: TZ": the zone of the device clock in every run, whoever starts the script.
+  std::string zone;
 };
 
 }  // namespace playtest

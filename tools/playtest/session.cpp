@@ -56,7 +56,7 @@ void Session::Step() {
     const auto frame = [this] { engine_.Step(kFrameSeconds); };
     runFrame ? runFrame(frame) : frame();
   } else {
-    DeviceClock::Shift(kFrameSeconds);
+    DeviceClock::Pass(kFrameSeconds);
   }
   log.CheckErrors();
 }

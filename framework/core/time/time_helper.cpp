@@ -56,7 +56,10 @@ int64_t GetLastTime(int hours, int minutes, int seconds) {
 }
 
 std::string GetLeftTimes(int hours, int minutes, int seconds) {
-  const DateTime now = DateTime::Now();
+  return GetLeftTimes(DateTime::Now(), hours, minutes, seconds);
+}
+
+std::string GetLeftTimes(DateTime now, int hours, int minutes, int seconds) {
   // Comparing only the hour may go a day too far, which does not show: days are not written.
   const DateTime moment =
       SameDayAt(now, hours, minutes, seconds).AddDays(now.Calendar().hour < hours ? 0 : 1);
@@ -65,7 +68,11 @@ std::string GetLeftTimes(int hours, int minutes, int seconds) {
 }
 
 std::string GetLeftTimes(int years, int months, int days, int hours, int minutes, int seconds) {
-  const TimeSpan left = Distance(DateTime::Now(), {years, months, days, hours, minutes, seconds});
+  return GetLeftTimes(DateTime::Now(), {years, months, days, hours, minutes, seconds});
+}
+
+std::string GetLeftTimes(DateTime now, DateTime moment) {
+  const TimeSpan left = Distance(now, moment);
   return FormatText("{0:d2} : {1:d2} : {2:d2}", left.milliseconds / TimeSpan::kHour, left.Minutes(),
                     left.Seconds());
 }

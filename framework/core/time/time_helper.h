@@ -50,6 +50,9 @@ int64_t GetLastTime(int hours, int minutes, int seconds);
 std::string GetLeftTimes(int hours, int minutes, int seconds);
 // "47 : 05 : 00" between now and that local moment; a past moment counts up.
 std::string GetLeftTimes(int years, int months, int days, int hours, int minutes, int seconds);
+// The same from a present of the caller's.
+std::string GetLeftTimes(DateTime now, int hours, int minutes, int seconds);
+std::string GetLeftTimes(DateTime now, DateTime moment);
 
 // The whole part with two digits; empty when negative.
 std::string GetStandardTimeString(double time);

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <climits>
 
-#include "engine/core/device_clock.h"
 #include "engine/core/log.h"
 #include "engine/math/math.h"
+#include "framework/core/config/content_report.h"
 #include "framework/core/events/s_event_system.h"
 #include "framework/core/storage/encrypt_prefs.h"
 #include "framework/core/time/time_helper.h"
 #include "game/core/archive/mend_record.h"
+#include "game/core/archive/record_clock.h"
 #include "game/core/config/config_manager.h"
 #include "game/core/config/global_config.h"
 #include "game/core/event_id.h"
@@ -49,8 +50,6 @@ Archive& Archive::Instance() {
 
 Archive::Archive()
     : ArchiveOf(kArchiveKey),
-      // Not through RecordClock, which reads this record. A clock before 1970 would wrap into the 2080s.
-      last_get_reward_time(std::max<int64_t>(DeviceClock::UtcSeconds(), 0)),
       last_reset_task_time(TimeHelper::NowTimeToInt()),
       last_reset_task_hour(TimeHelper::NowHour()) {}
 
@@ -118,12 +117,21 @@ const GunConfig* Archive::GetInitGun(EnumGunType gun_type_id) {
   return first;
 }
 
+Archive::Stamps Archive::GetStamps() {
+  Stamps stamps{.moments = {&last_get_reward_time, &last_use_gatlin_time, &last_watch_ad_for_diamond_time},
+                .dates = {&loginDate, &last_reset_task_time},
+                .wideDates = {&subscribeCheckDate}};
+  for (const auto& level : branchlevels) stamps.localMoments.push_back(&level->unlockTime);
+  return stamps;
+}
+
 bool Archive::IsFirstShowUnlockTask(int taskId) const {
   const auto flag = unlockTaskFirstShowDict.find(taskId);
   return flag != unlockTaskFirstShowDict.end() && flag->second;
 }
 
 void Archive::OnFirstInit() {
+  RecordClock::BeginSession();
   for (const int type : GlobalConfig::INIT_WEAPON_TYPES) {
     const GunConfig* gun = GetInitGun(static_cast<EnumGunType>(type));
     if (!gun) continue;
@@ -135,10 +143,14 @@ void Archive::OnFirstInit() {
 }
 
 void Archive::OnLoad() {
+  RecordClock::BeginSession();
   InitGuideData();
+  // Damaged tables stop the start, and would have a sound record mended against what they lack.
+  if (ContentReport::Damaged()) return;
   const std::string loaded = ToJson(*this);
   MendRecord(*this);
-  if (ToJson(*this) == loaded) return;
+  // On damaged tables the start stops and stores nothing, so the stored record stays the one to go back to.
+  if (ToJson(*this) == loaded || ContentReport::Damaged()) return;
   // The fault may be the tables', and then the player will want the record back as it was.
   Log::Warning("the save record was mended; the old one is kept as " + EncryptPrefs::SetAside(kArchiveKey));
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "framework/core/storage/archive_base.h"
 #include "game/base.h"
@@ -54,6 +55,16 @@ class Archive : public ArchiveOf<Archive> {
   // The gun of that type with the lowest id, or none.
   static const GunConfig* GetInitGun(EnumGunType gun_type_id);
 
+  // Every moment and date of the day's state below, for RecordClock to carry along when it moves the present.
+  // A new one belongs here.
+  struct Stamps {
+    std::vector<int64_t*> moments;       // UTC seconds
+    std::vector<int64_t*> localMoments;  // DateTime's binary form
+    std::vector<int*> dates;             // yyyymmdd
+    std::vector<int64_t*> wideDates;
+  };
+  Stamps GetStamps();
+
   bool IsFirstShowUnlockTask(int taskId) const;
   void SetUnlockTaskFirstShowValue(int taskId, bool value) { unlockTaskFirstShowDict[taskId] = value; }
 
@@ -91,10 +102,13 @@ class Archive : public ArchiveOf<Archive> {
   float sensitivity = 0.04f;  // degrees a pixel
   std::string languageID;     // empty: follow the device
 
-  // Moments, in UTC seconds; 0 for never
-  int64_t last_get_reward_time;
+  // Moments, in UTC seconds; 0 for never. Idle gold starts with the first present (see RecordClock).
+  int64_t last_get_reward_time = 0;
   int64_t last_use_gatlin_time = 0, last_watch_ad_for_diamond_time = 0;
-  int64_t last_clock_time = 0;  // the latest that the device clock has shown; see RecordClock
+  // RecordClock's: the latest present; the moment before the last jump forward by more than a day, 0 once a
+  // clock set back has shown it wrong; and the moment that the clock was then set back from, 0 once it has
+  // caught up again.
+  int64_t last_clock_time = 0, clock_jumped_from = 0, clock_set_back_from = 0;
 
   // The day's state. Dates are local, as yyyymmdd.
   int loginDate = 0;        // of the last daily refresh
@@ -120,7 +134,7 @@ class Archive : public ArchiveOf<Archive> {
          canGetSubRewards, subscribeCheckDate, daulySignInDate, isGetSignInRewards, isGetBigBag,
          isGetAngelResurrection, freeGatlinNum, dailyDiamondRewardsNum, adGrowthRate, talents, tasks,
          taskBoxs, taskCompleteNum, last_reset_task_time, last_reset_task_hour, branchlevels, isUnlockDaily,
-         last_clock_time, homeLevel)
+         last_clock_time, clock_jumped_from, clock_set_back_from, homeLevel)
 
  private:
   void OnFirstInit() override;

@@ -70,7 +70,8 @@ void MendAmounts(Archive& record) {
   Confine(record.daulySignInDate, 1, kLargestCount);
   Confine<float>(record.adGrowthRate, 0, kLargestCount);
   for (int64_t* moment : {&record.last_get_reward_time, &record.last_use_gatlin_time,
-                          &record.last_watch_ad_for_diamond_time, &record.last_clock_time}) {
+                          &record.last_watch_ad_for_diamond_time, &record.last_clock_time,
+                          &record.clock_jumped_from, &record.clock_set_back_from}) {
     Confine<int64_t>(*moment, 0, kLastMoment);
   }
 }

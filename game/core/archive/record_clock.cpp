@@ -2,46 +2,151 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <limits>
 
+#include "framework/core/time/date_time.h"
 #include "game/core/archive/archive.h"
 
 namespace tolvane::RecordClock {
 namespace {
 
-// The time helpers read a seconds count as an unsigned 32-bit number, which ends in 2106.
+// The time helpers read a seconds count as an unsigned 32-bit number, which ends in 2106. A clock that has
+// lost its power starts again at 1970-01-01 00:00:00, and runs on from there.
 constexpr int64_t kLastSecond = std::numeric_limits<uint32_t>::max();
+constexpr int64_t kFirstSecond = 24 * 3600;
 
-int DateOf(const engine::CalendarTime& time) { return time.year * 10000 + time.month * 100 + time.day; }
+// Where the present of this run was taken from the device clock.
+struct Anchor {
+  int64_t present = 0;
+  double steady = 0;
+  int64_t lead = 0;  // of the moment that the clock was set back from, over the present
+};
+std::optional<Anchor> anchor;
+
+int DateOf(int64_t moment) {
+  const engine::CalendarTime time = engine::DeviceClock::ToLocal(moment);
+  return time.year * 10000 + time.month * 100 + time.day;
+}
 
 // Days since 1970 of a yyyymmdd date; none for a date that does not exist.
 std::optional<int64_t> DayNumber(int64_t date) {
   using namespace std::chrono;
-  const year_month_day day{year(static_cast<int>(date / 10000)),
-                           month(static_cast<unsigned>(date / 100 % 100)),
+  const year_month_day day{year(static_cast<int>(date / 10000)), month(static_cast<unsigned>(date / 100 % 100)),
                            std::chrono::day(static_cast<unsigned>(date % 100))};
   if (!day.ok()) return std::nullopt;
   return sys_days(day).time_since_epoch().count();
 }
 
-// A stamp from a clock that was wrong gives way to the present.
-void Mend(int64_t& stamp) {
-  if (IsFarAhead(stamp)) stamp = *Now();
+int64_t DateOfDay(int64_t dayNumber) {
+  using namespace std::chrono;
+  const year_month_day day{sys_days(days(dayNumber))};
+  return int{day.year()} * 10000 + static_cast<int>(unsigned{day.month()}) * 100 +
+         static_cast<int>(unsigned{day.day()});
 }
 
-void MendDay(int64_t& date) {
-  if (IsFarAheadDay(date)) date = *Today();
+std::optional<int64_t> DeviceNow() {
+  const int64_t clock = engine::DeviceClock::UtcSeconds();
+  if (clock < kFirstSecond || clock > kLastSecond) return std::nullopt;
+  return clock;
+}
+
+// Moves every stamp as the present moves from `from` to `to`, so that at `to` each is as far behind as it
+// was at `from`: moments by the seconds between, dates by the calendar days between. 0 stays never.
+void Carry(Archive& record, int64_t from, int64_t to) {
+  const int64_t seconds = to - from;
+  const int64_t days = *DayNumber(DateOf(to)) - *DayNumber(DateOf(from));
+  const auto carryDate = [days](int64_t& date) {
+    if (const std::optional<int64_t> day = DayNumber(date)) date = DateOfDay(*day + days);
+  };
+  Archive::Stamps stamps = record.GetStamps();
+  for (int64_t* moment : stamps.moments) {
+    if (*moment > 0) *moment = std::max<int64_t>(*moment + seconds, 1);
+  }
+  // A side level's time of day counts for its daily renewal, so it moves by whole days.
+  for (int64_t* local : stamps.localMoments) {
+    if (*local != 0) *local = DateTime::FromBinary(*local).AddDays(days).ToBinary();
+  }
+  for (int* date : stamps.dates) {
+    int64_t wide = *date;
+    carryDate(wide);
+    *date = static_cast<int>(wide);
+  }
+  for (int64_t* date : stamps.wideDates) carryDate(*date);
+}
+
+// A stamp more than a day ahead of the present comes from a clock that was wrong, with nothing kept to carry
+// it back by (a record from an older build, or another device): it gives way to the present.
+void GiveWay(Archive& record, int64_t present) {
+  const int today = DateOf(present);
+  const int64_t todayNumber = *DayNumber(today);
+  const auto isFarAheadDate = [&](int64_t date) {
+    const std::optional<int64_t> day = DayNumber(date);
+    // Dates are compared as numbers elsewhere, so one that does not exist is ahead when it is the larger.
+    return day ? *day - todayNumber > 1 : date > today;
+  };
+  Archive::Stamps stamps = record.GetStamps();
+  for (int64_t* moment : stamps.moments) {
+    if (*moment - present > kLargestLead) *moment = present;
+  }
+  for (int64_t* local : stamps.localMoments) {
+    if (DateTime::FromBinary(*local).ToUtcSeconds() - present > kLargestLead)
+      *local = DateTime::FromUtcSeconds(present).ToBinary();
+  }
+  for (int* date : stamps.dates) {
+    if (isFarAheadDate(*date)) *date = today;
+  }
+  for (int64_t* date : stamps.wideDates) {
+    if (isFarAheadDate(*date)) *date = today;
+  }
+}
+
+// The present of a start, from the device clock and what the record has seen.
+int64_t Settle(Archive& record, int64_t clock) {
+  int64_t& latest = record.last_clock_time;
+  int64_t& setBackFrom = record.clock_set_back_from;
+  int64_t& jumpedFrom = record.clock_jumped_from;
+  if (setBackFrom > 0 && clock >= setBackFrom) {
+    Carry(record, latest, setBackFrom);
+    latest = setBackFrom;
+    setBackFrom = 0;
+  }
+  if (clock - latest > kLargestLead) {
+    // A jump behind the moment set back from passes over what was lived before it, and shows nothing.
+    if (setBackFrom == 0) jumpedFrom = latest;
+  } else if (latest - clock > kLargestLead && setBackFrom == 0 && jumpedFrom > 0 && clock >= jumpedFrom) {
+    // Back into the stretch that the last jump passed over: the clock of that jump was wrong. Once only, or
+    // moves back and forth within it would pay again and again.
+    setBackFrom = latest;
+    jumpedFrom = 0;
+    Carry(record, latest, clock);
+    latest = clock;
+  }
+  const int64_t present = std::max(latest, clock);
+  GiveWay(record, present);
+  latest = present;
+  return present;
 }
 
 }  // namespace
 
+void BeginSession() { anchor.reset(); }
+
 std::optional<int64_t> Now() {
-  const int64_t clock = engine::DeviceClock::UtcSeconds();
-  if (clock < 0 || clock > kLastSecond) return std::nullopt;
-  int64_t& latest = Archive::Instance().last_clock_time;
-  if (latest - clock > kLargestLead) latest = clock;
-  latest = std::max(latest, clock);
-  return latest;
+  Archive& record = Archive::Instance();
+  const double steady = engine::DeviceClock::SteadySeconds();
+  if (!anchor) {
+    const std::optional<int64_t> clock = DeviceNow();
+    if (!clock) return std::nullopt;
+    const int64_t present = Settle(record, *clock);
+    anchor = Anchor{present, steady, record.clock_set_back_from > 0 ? record.clock_set_back_from - present : 0};
+  }
+  const int64_t present =
+      std::min(anchor->present + static_cast<int64_t>(std::floor(steady - anchor->steady)), kLastSecond);
+  // Time spent here was lived: the moment set back from moves on with it.
+  record.last_clock_time = std::max(record.last_clock_time, present);
+  if (anchor->lead > 0) record.clock_set_back_from = record.last_clock_time + anchor->lead;
+  return present;
 }
 
 std::optional<engine::CalendarTime> LocalNow() {
@@ -51,47 +156,29 @@ std::optional<engine::CalendarTime> LocalNow() {
 }
 
 std::optional<int> Today() {
-  const std::optional<engine::CalendarTime> local = LocalNow();
-  if (!local) return std::nullopt;
-  return DateOf(*local);
-}
-
-bool IsFarAhead(int64_t stamp) {
   const std::optional<int64_t> now = Now();
-  return now && stamp - *now > kLargestLead;
+  if (!now) return std::nullopt;
+  return DateOf(*now);
 }
 
-bool IsFarAheadDay(int64_t date) {
-  const std::optional<int> today = Today();
-  if (!today) return false;
-  const std::optional<int64_t> day = DayNumber(date), present = DayNumber(*today);
-  // Days are compared as numbers elsewhere, so one that does not exist is ahead when it is the larger.
-  if (!day) return date > *today;
-  return *day - *present > 1;
+DateTime ShownNow() {
+  const std::optional<int64_t> now = Now();
+  return now ? DateTime::FromUtcSeconds(*now) : DateTime::Now();
 }
 
-int64_t SecondsSince(int64_t& stamp) {
-  Mend(stamp);
+int64_t SecondsSince(int64_t stamp) {
   const std::optional<int64_t> now = Now();
   return now ? std::max<int64_t>(*now - stamp, 0) : 0;
 }
 
 void Stamp(int64_t& stamp) {
-  Mend(stamp);
-  if (const std::optional<int64_t> now = Now()) stamp = std::max(stamp, *now);
+  const std::optional<int64_t> now = Now();
+  stamp = std::max(stamp, now.value_or(Archive::Instance().last_clock_time));
 }
 
-bool IsLaterDay(int64_t& date) {
-  MendDay(date);
+bool IsLaterDay(int64_t date) {
   const std::optional<int> today = Today();
   return today && *today > date;
-}
-
-bool IsLaterDay(int& date) {
-  int64_t wide = date;
-  const bool isLater = IsLaterDay(wide);
-  date = static_cast<int>(wide);
-  return isLater;
 }
 
 }  // namespace tolvane::RecordClock

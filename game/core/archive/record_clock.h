@@ -4,20 +4,31 @@
 #include <optional>
 
 #include "engine/core/device_clock.h"
+#include "framework/core/time/date_time.h"
 #include "game/base.h"
 
-// The device clock as the save record's stamps read it: idle gold, cooldowns, the day of the daily refresh.
-// The player can set the clock anywhere, and there is no other clock to check it by. What can be made sure
-// of is that setting it back and forth buys nothing:
-// - The present never goes back behind the latest moment already seen, which the record keeps. While the
-//   clock is set back, time stands still, and it runs again once the clock has caught up.
-// - A moment (or day) more than a day ahead of the clock was taken from a clock that was wrong. It is
-//   replaced by the present, once, so that a clock put right brings the daily things back within a day.
-// - A clock before 1970 or after 2106, which no stamp can hold, has no present: nothing is due and nothing
-//   is stamped.
+// The present as the save record's stamps read it: idle gold, cooldowns, the days of the daily refresh, the
+// task reset, the member's gift and the daily side level. The player can set the device clock anywhere, and
+// nothing but the device's steady clock checks it, and that only while the game runs. So:
+// - Within a run the present is taken from the device clock once, at the first reading that has one, and then
+//   moves only with the steady clock, which counts the time spent in the background or asleep. Setting the
+//   clock while the game runs changes nothing until the next start.
+// - At a start the present never goes back behind the latest moment already seen, which the record keeps:
+//   while the clock is set back, time stands still.
+// - Except once after a jump forward by more than a day between starts: a clock set back by more than a day
+//   into the stretch that the jump passed over shows that the jump's clock was wrong. The present follows
+//   it, so that a clock put right brings idle gold and the daily refresh back within a day. Every stamp is
+//   carried back with it, so nothing is paid and no wait grows, and the moment it was set back from is kept.
+//   When the clock reaches that moment again the stamps are carried forward to it: the stretch before it
+//   pays nothing twice.
+// - A clock before 1970 or after 2106, which no stamp can hold, and one on 1970-01-01, where a clock that has
+//   lost its power starts again, are no present: nothing is due and nothing is stamped.
 namespace tolvane::RecordClock {
 
 inline constexpr int64_t kLargestLead = 24 * 3600;  // seconds
+
+// A new run: the next reading takes the present from the device clock again. The record calls it as it loads.
+void BeginSession();
 
 // UTC seconds.
 std::optional<int64_t> Now();
@@ -26,16 +37,15 @@ std::optional<engine::CalendarTime> LocalNow();
 // The present's local day as yyyymmdd.
 std::optional<int> Today();
 
-// Whether a stamp in UTC seconds, or a local day as yyyymmdd, is more than a day ahead of the present.
-bool IsFarAhead(int64_t stamp);
-bool IsFarAheadDay(int64_t date);
+// What a countdown on the screen counts from: the present, or the device clock without one.
+DateTime ShownNow();
 
 // Seconds from the stamp to the present; 0 while the present is earlier, or unknown.
-int64_t SecondsSince(int64_t& stamp);
-// Sets the stamp to the present; a stamp never goes back, and stays without a present.
+int64_t SecondsSince(int64_t stamp);
+// Sets the stamp to the present; a stamp never goes back. Without a present the latest moment seen stands
+// in for it, so that a wait that begins then still runs.
 void Stamp(int64_t& stamp);
-// Whether the present's day is later than `date` (yyyymmdd).
-bool IsLaterDay(int64_t& date);
-bool IsLaterDay(int& date);
+// Whether the present's day is later than `date` (yyyymmdd); false without a present.
+bool IsLaterDay(int64_t date);
 
 }  // namespace tolvane::RecordClock

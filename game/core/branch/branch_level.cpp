@@ -19,11 +19,6 @@ DateTime BranchLevel::Deadline() const {
   return DateTime::FromBinary(unlockTime()).AddHours(config_->RefreshTime);
 }
 
-void BranchLevel::MendUnlockTime() {
-  if (data_ && RecordClock::IsFarAhead(DateTime::FromBinary(data_->unlockTime).ToUtcSeconds()))
-    data_->unlockTime = Now().ToBinary();
-}
-
 void BranchLevel::Unlock() {
   if (isUnlocked()) return;
   Archive& archive = Archive::Instance();
@@ -55,9 +50,6 @@ void BranchLevel::Reset() {
   data_->isPass = data_->isClose = false;
 }
 
-DateTime BranchLevel::Now() {
-  const std::optional<int64_t> now = RecordClock::Now();
-  return now ? DateTime::FromUtcSeconds(*now) : DateTime::Now();
-}
+DateTime BranchLevel::Now() { return RecordClock::ShownNow(); }
 
 }  // namespace tolvane

@@ -29,8 +29,6 @@ class BranchLevel {
   bool isPlayable() const { return isUnlocked() && !isPass() && !isClose(); }
   // When a limited-time level closes.
   DateTime Deadline() const;
-  // An unlock more than a day ahead of the clock was stamped by a clock that was wrong; it becomes now.
-  void MendUnlockTime();
 
   // These three save. Unlock also publishes UNLOCK_BRANCH_LEVEL; the others ignore a locked level.
   void Unlock();

@@ -87,9 +87,6 @@ void BranchLevelManager::RefreshUnlockList() {
 
 void BranchLevelManager::CheckIsReset() {
   if (!RecordClock::Now()) return;
-  for (auto* list : {&branch_level_list_, &daily_branch_level_list_}) {
-    for (BranchLevel& level : *list) level.MendUnlockTime();
-  }
   for (BranchLevel& level : branch_level_list_) {
     if (!level.isLimitTime() || !level.isPlayable() || BranchLevel::Now() < level.Deadline()) continue;
     level.Close();

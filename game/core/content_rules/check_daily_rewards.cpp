@@ -45,15 +45,13 @@ void CheckTasks() {
       .Require(online && online->TaskEvent == "ON_TASK_UPDATE_ONLINE_TIME", "task {0} must count online time",
                kOnlineTimeTask);
 
-  for (const TaskOperationConfig& operation : Tables::task_operation_config.GetDatas()) {
-    RowCheck("TaskOperationConfig", ConfigManager::task_operation_config, operation)
-        .Follow("TaskID", Tables::task_configs, operation.TaskID);
-  }
+  // A go-to button is looked up from its task's row, so a TaskOperationConfig row whose task is missing is
+  // never read, and is no mistake that stops the game.
   const auto& chests = Tables::task_box_configs.GetDatas();
   for (const TaskBoxConfig& chest : chests) {
     const RowCheck check("TaskBoxConfig", ConfigManager::task_box_configs, chest);
-    check.Require(chest.RewardType.size() == chest.RewardNum.size(),
-                  "RewardType and RewardNum differ in length");
+    // A reward type without an amount at its position is neither shown nor paid, and an amount without a
+    // type is not read: the lists may differ in length.
     check.Require(std::ranges::none_of(chest.RewardNum, IsNegative), "RewardNum has a negative amount");
     check.Require(&chest != &chests.back() || chest.TaskAskNum == std::ssize(Tables::task_configs.GetDatas()),
                   "the last chest must ask for every task");

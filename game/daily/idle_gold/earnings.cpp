@@ -40,7 +40,7 @@ void Earnings::Tick() {
   if (!is_init_ || EarningIsFull()) return;
   cdTime -= Time::RealDelta();
   if (cdTime > 0) return;
-  // Frames run on while the clock is set back, but then no time passes for idle gold.
+  // The frames and the present, counted in whole seconds, may part by a fraction of one.
   if (GetDeltaTime() / GlobalConfig::HANG_GOLD_INTERVAL <= accumulatedNum) return SyncCountdown();
   Earn(1);
   cdTime = static_cast<float>(GlobalConfig::HANG_GOLD_INTERVAL);
@@ -61,9 +61,13 @@ void Earnings::Earn(int64_t steps) {
 
 int Earnings::GetGoldCoin() {
   int64_t& stamp = Archive::Instance().last_get_reward_time;
-  // Without a present, the steps paid for are still used up.
-  const int64_t paidUpTo = stamp + int64_t{accumulatedNum} * GlobalConfig::HANG_GOLD_INTERVAL;
-  stamp = std::max(paidUpTo, RecordClock::Now().value_or(paidUpTo));
+  const int interval = GlobalConfig::HANG_GOLD_INTERVAL;
+  // What is paid is used up, with or without a present. The step that is running goes on, so the stamp
+  // becomes its start; only whole steps beyond the bag's limit are let go.
+  int64_t paidUpTo = stamp + int64_t{accumulatedNum} * interval;
+  if (const std::optional<int64_t> now = RecordClock::Now(); now && *now > paidUpTo)
+    paidUpTo = *now - (*now - paidUpTo) % interval;
+  stamp = paidUpTo;
   Log::Message("记录上次时间为:" + std::to_string(stamp));
   accumulatedNum = 0;
   return std::exchange(accumulatedCoin, 0);
@@ -91,7 +95,10 @@ void Earnings::PushReminders(int64_t firstDelay) {
 }
 
 int64_t Earnings::GetDeltaTime() {
-  return std::min(RecordClock::SecondsSince(Archive::Instance().last_get_reward_time), TimeLimit());
+  int64_t& stamp = Archive::Instance().last_get_reward_time;
+  // Idle time begins with the first present that the record has.
+  if (stamp == 0) RecordClock::Stamp(stamp);
+  return std::min(RecordClock::SecondsSince(stamp), TimeLimit());
 }
 
 int64_t Earnings::TimeLimit() {

@@ -9,8 +9,8 @@
 namespace tolvane {
 
 // Idle gold: coins that build up in steps of real time, also while the game is closed, up to a limit.
-// Only the moment of the last collection is saved. The device clock is read through RecordClock, so that
-// nothing builds up while the clock is set back.
+// Only the moment that the paid steps reach is saved. Time is read through RecordClock, so that no setting
+// of the device clock pays.
 class Earnings : public Singleton<Earnings> {
  public:
   // After the record has been loaded.
@@ -18,7 +18,7 @@ class Earnings : public Singleton<Earnings> {
   void Tick();
   // Adds the steps that the clock has made while no frames ran.
   void CatchUp();
-  // Starts afresh from now, and returns the coins for the caller to credit. The countdown runs on.
+  // Empties the bag and returns its coins for the caller to credit. The countdown runs on.
   int GetGoldCoin();
 
   // Coins of one step, and a base reward in coins, at the player's level.

@@ -71,10 +71,6 @@ void TaskManager::ChekcIsResetTask() {
   const std::optional<CalendarTime> local = RecordClock::LocalNow();
   if (!local) return;
   const DayHour now{*RecordClock::Today(), local->hour};
-  if (RecordClock::IsFarAheadDay(archive.last_reset_task_time)) {
-    archive.last_reset_task_time = now.date;
-    archive.last_reset_task_hour = now.hour;
-  }
   const DayHour last{archive.last_reset_task_time, archive.last_reset_task_hour};
   if (!IsTaskResetDue(last, now, GlobalConfig::TASK_RESET_TIME)) return;
   Reset();

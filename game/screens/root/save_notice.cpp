@@ -35,6 +35,8 @@ void SaveNotice::Tick(MessagrUI& hub) {
   }
 
   const Preferences& store = Preferences::Get();
+  // A damaged record is kept aside by the save that writes its copy, and none is written while saving fails.
+  const bool isRecordInPlace = Archive::Instance().WasSetAside() && store.IsFailing();
   struct Notice {
     bool isDue;
     bool& hasBeenTold;
@@ -42,7 +44,8 @@ void SaveNotice::Tick(MessagrUI& hub) {
   };
   const Notice notices[] = {
       {store.IsHeldElsewhere(), has_told_start_, "SAVE_IN_USE"},
-      {store.FoundNoSave() && store.IsNoSaveInPlace(), has_told_start_, "SAVE_LEFT_AS_IS"},
+      {(store.FoundNoSave() && store.IsNoSaveInPlace()) || isRecordInPlace, has_told_start_,
+       "SAVE_LEFT_AS_IS"},
       {store.FoundNoSave() || Archive::Instance().WasSetAside(), has_told_start_, "SAVE_SET_ASIDE"},
       {store.IsFailing() && store.IsLockRefused(), has_told_failure_, "SAVE_NO_LOCK"},
       {store.IsFailing(), has_told_failure_, "SAVE_FAILED"},

@@ -299,6 +299,53 @@ TEST_F(PreferencesTest, OfTwoCopiesOnANewFolderTheFirstToWriteHoldsIt) {
   EXPECT_EQ(OnDisk()["level"], "2");
 }
 
+// A lock taken from the copy that holds it, as by a cleaner or a link put in its place, lets a second copy
+// hold the folder too. Of the two, the one that would write over a save that it has not read writes nothing.
+TEST_F(PreferencesTest, ACopyWhoseLockWasTakenWritesNothingOverTheOthersSave) {
+  namespace fs = std::filesystem;
+  const std::string lock = FilePath() + ".lock";
+  const std::pair<const char*, std::function<void()>> takings[] = {
+      {"removed", [&] { fs::remove(lock); }},
+      {"replaced by a link",
+       [&] {
+         fs::remove(lock);
+         fs::create_symlink("/dev/null", lock);
+       }},
+  };
+  for (const auto& [kind, take] : takings) {
+    SCOPED_TRACE(kind);
+    fs::remove_all(settings.saveFolder);
+    PreferenceFile first(settings.saveFolder);
+    first.Read();
+    first.Write({{"level", "1"}});
+    take();
+    {
+      PreferenceFile second(settings.saveFolder);
+      EXPECT_EQ(second.Read()["level"], "1");
+      ASSERT_FALSE(second.IsHeldElsewhere());
+      second.Write({{"level", "3"}});
+      // It has gone, and the first must not undo what it saved.
+    }
+    EXPECT_THROW(first.Write({{"level", "2"}}), std::system_error);
+    EXPECT_TRUE(first.IsHeldElsewhere());
+    EXPECT_EQ(OnDisk()["level"], "3");
+  }
+  EXPECT_TRUE(WasLogged("Another copy of the game has saved to the folder"));
+}
+
+// Nor do two copies that both found the folder new, once the first to write has gone.
+TEST_F(PreferencesTest, OfTwoCopiesOnANewFolderTheLaterNeverWritesOverTheEarlier) {
+  PreferenceFile other(settings.saveFolder);
+  other.Read();
+  std::optional<PreferenceFile> first(settings.saveFolder);
+  first->Read();
+  first->Write({{"level", "4"}});
+  first.reset();
+  EXPECT_THROW(other.Write({{"level", "1"}}), std::system_error);
+  EXPECT_EQ(OnDisk()["level"], "4");
+  EXPECT_TRUE(WasLogged("Another copy of the game has saved to the folder"));
+}
+
 TEST_F(PreferencesTest, ASecondCopyLeavesADamagedFileWhereItIs) {
   settings.saveFolder = folder + "/shared";
   PreferenceFile first(settings.saveFolder);

@@ -201,6 +201,12 @@ TEST_F(ConfigTest, RefusesWhatCannotBePlayedAndAcceptsWhatCan) {
        "INIT_WEAPON_TYPES names no gun type"},
       {"GunLevelConfig", Replace("0.4\t10\t1\t1\t30*60", "0.4\t10\t0\t1\t30*60"),
        "Config/GunLevelConfig.txt:7", "GunBulletEachShoot must be at least 1"},
+      {"LevelConfig", Replace("1\tScenes_City_001\t1\t19\t", "1\tScenes_City_001\t1\t20\t"),
+       "Config/LevelConfig.txt:7", "TotalMonsterCount is 20, but the waves hold 19"},
+      {"GunLevelConfig", Replace("1012\t101\t2\t", "1012\t101\t7\t"), "Config/GunConfig.txt:6",
+       "needs one row for level 2"},
+      {"TaskBoxConfig", Replace("1*2*4\t30*10*1", "1*2*4\t30*-10*1"), "Config/TaskBoxConfig.txt:6",
+       "RewardNum has a negative amount"},
 
       {"GlobalConfig", SetKey("GATLIN_GUN_USE_CD", "90"), nullptr, nullptr,
        [] { return GlobalConfig::GATLIN_GUN_USE_CD == 90; }},
@@ -231,6 +237,10 @@ TEST_F(ConfigTest, RefusesWhatCannotBePlayedAndAcceptsWhatCan) {
        [] { return ConfigManager::ui_config.Find(8) != nullptr; }},
       {"MonsterBornConfig", Replace("1\t0\t1.2\t", "1\t0\t3600\t"), nullptr, nullptr,
        [] { return ConfigManager::monster_born_config.Find(1)->BornInterval == 3600; }},
+      {"TaskBoxConfig", Replace("1*2*4\t30*10*1", "1*2*4\t30*10"), nullptr, nullptr,
+       [] { return ConfigManager::task_box_configs.Find(2)->RewardNum.size() == 2; }},
+      {"TaskOperationConfig", Replace("7\t7\t3", "7\t70\t3"), nullptr, nullptr,
+       [] { return ConfigManager::task_operation_config.Find(7)->TaskID == 70; }},
   };
   for (const auto& [table, edit, place, problem, isUsed] : cases) {
     SCOPED_TRACE(place ? problem : table);

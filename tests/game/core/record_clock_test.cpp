@@ -9,89 +9,135 @@ namespace {
 
 constexpr int64_t kNow = 1803891600;  // 2027-03-01 09:00:00 UTC
 constexpr int64_t kHour = 3600, kDay = 24 * kHour;
+constexpr int kToday = 20270301;
 
 class RecordClockTest : public EngineTest {
  protected:
   RecordClockTest() { setenv("TZ", "UTC", 1); }
-  ~RecordClockTest() override { latest = 0; }
+  ~RecordClockTest() override {
+    record.last_clock_time = record.clock_jumped_from = record.clock_set_back_from = 0;
+    RecordClock::BeginSession();
+  }
 
-  // The clock shows `clock`, after it has shown `latestSeen`.
-  void Set(int64_t latestSeen, int64_t clock) {
-    latest = latestSeen;
+  static constexpr int64_t kCooled = 100;  // of the gatling's wait, at the latest moment
+
+  // A start with the clock at `clock`, on a record whose latest moment is `latest`. Then idle gold was
+  // collected and the day refreshed, and the gatling had been used a little before.
+  void Start(int64_t latest, int64_t jumpedFrom, int64_t setBackFrom, int64_t clock) {
+    record.last_clock_time = latest;
+    record.clock_jumped_from = jumpedFrom;
+    record.clock_set_back_from = setBackFrom;
+    record.last_get_reward_time = latest;
+    record.last_use_gatlin_time = latest - kCooled;
+    record.loginDate = DateOf(latest);
+    RecordClock::BeginSession();
     DeviceClock::Simulate(clock);
   }
+  void Start(int64_t latest, int64_t clock) { Start(latest, 0, 0, clock); }
 
-  int64_t& latest = Archive::Instance().last_clock_time;
+  static int DateOf(int64_t moment) {
+    const CalendarTime day = DeviceClock::ToUtc(moment);
+    return day.year * 10000 + day.month * 100 + day.day;
+  }
+
+  Archive& record = Archive::Instance();
 };
 
-TEST_F(RecordClockTest, SettingTheClockBackStopsTimeAndAStampFarAheadGivesWay) {
+TEST_F(RecordClockTest, AStartStandsAtTheLatestMomentOrFollowsAClockThatAJumpShowedWrong) {
   const struct {
     const char* what;
-    int64_t latest, clock, stamp;
-    int64_t since, stampAfter, latestAfter;
+    int64_t latest, jumpedFrom, setBackFrom, clock;
+    int64_t present, jumpedFromAfter, setBackFromAfter, since;
+    bool isLaterDay;
   } kCases[] = {
-      {"on time", kNow, kNow, kNow - 100, 100, kNow - 100, kNow},
-      {"first run", 0, kNow, kNow - 100, 100, kNow - 100, kNow},
-      {"set back: time stands where it was", kNow, kNow - 4 * kHour, kNow - 100, 100, kNow - 100, kNow},
-      {"set back behind the stamp", kNow, kNow - 4 * kHour, kNow, 0, kNow, kNow},
-      {"stamp ahead by less than a day", kNow, kNow, kNow + 23 * kHour, 0, kNow + 23 * kHour, kNow},
-      {"stamp ahead by more than a day", kNow, kNow, kNow + 25 * kHour, 0, kNow, kNow},
-      {"stamp of a clock before 1970, wrapped", kNow, kNow, 3668963297, 0, kNow, kNow},
-      {"set back by more than a day", kNow, kNow - 25 * kHour, kNow - 100, 0, kNow - 25 * kHour,
-       kNow - 25 * kHour},
-      {"clock before 1970", kNow, -10 * kDay, kNow - 100, 0, kNow - 100, kNow},
-      {"clock past 2106", kNow, 4'300'000'000, kNow - 100, 0, kNow - 100, kNow},
+      {"on time", kNow, 0, 0, kNow + 100, kNow + 100, 0, 0, 100, false},
+      {"the next day", kNow, 0, 0, kNow + kDay, kNow + kDay, 0, 0, kDay, true},
+      {"a jump forward", kNow, 0, 0, kNow + 3 * kDay, kNow + 3 * kDay, kNow, 0, 3 * kDay, true},
+      {"set back: time stands", kNow, 0, 0, kNow - 23 * kHour, kNow, 0, 0, 0, false},
+      {"set back by more than a day", kNow, 0, 0, kNow - 25 * kHour, kNow, 0, 0, 0, false},
+      {"set back behind the jump", kNow, kNow - 2 * kDay, 0, kNow - 3 * kDay, kNow, kNow - 2 * kDay, 0, 0, false},
+      // The stamps are carried back: nothing is paid, no wait grows, and the day is done.
+      {"set back into the jump", kNow, kNow - 4 * kDay, 0, kNow - 3 * kDay, kNow - 3 * kDay, 0, kNow, 0, false},
+      {"set back again while behind", kNow - kDay, 0, kNow + kDay, kNow - 3 * kDay, kNow - kDay, 0, kNow + kDay, 0,
+       false},
+      {"behind, a day later", kNow - 3 * kDay, 0, kNow, kNow - 2 * kDay, kNow - 2 * kDay, 0, kNow, kDay, true},
+      {"behind, a jump", kNow - 4 * kDay, 0, kNow, kNow - 2 * kDay, kNow - 2 * kDay, 0, kNow, 2 * kDay, true},
+      // At the moment set back from the stamps are carried forward to it: only what lies beyond pays.
+      {"caught up", kNow - 3 * kDay, 0, kNow, kNow + 100, kNow + 100, 0, 0, 100, false},
+      {"caught up a day later", kNow - 3 * kDay, 0, kNow, kNow + kDay, kNow + kDay, 0, 0, kDay, true},
   };
   for (const auto& c : kCases) {
-    Set(c.latest, c.clock);
-    int64_t stamp = c.stamp;
-    EXPECT_EQ(RecordClock::SecondsSince(stamp), c.since) << c.what;
-    EXPECT_EQ(stamp, c.stampAfter) << c.what;
-    EXPECT_EQ(latest, c.latestAfter) << c.what;
+    Start(c.latest, c.jumpedFrom, c.setBackFrom, c.clock);
+    EXPECT_EQ(RecordClock::Now(), c.present) << c.what;
+    EXPECT_EQ(record.last_clock_time, c.present) << c.what;
+    EXPECT_EQ(record.clock_jumped_from, c.jumpedFromAfter) << c.what;
+    EXPECT_EQ(record.clock_set_back_from, c.setBackFromAfter) << c.what;
+    EXPECT_EQ(RecordClock::SecondsSince(record.last_get_reward_time), c.since) << c.what;
+    EXPECT_EQ(RecordClock::SecondsSince(record.last_use_gatlin_time), c.since + kCooled) << c.what;
+    EXPECT_EQ(RecordClock::IsLaterDay(record.loginDate), c.isLaterDay) << c.what;
   }
 }
 
-TEST_F(RecordClockTest, AStampNeverGoesBackAndNeedsAPresent) {
-  const struct {
-    const char* what;
-    int64_t latest, clock, stamp, stampAfter;
-  } kCases[] = {
-      {"on time", kNow, kNow, kNow - 100, kNow},
-      {"set back", kNow, kNow - 4 * kHour, kNow - 100, kNow},
-      {"set back behind the stamp", kNow + kHour, kNow - 4 * kHour, kNow + kHour, kNow + kHour},
-      {"stamp far ahead", kNow, kNow, kNow + 30 * kDay, kNow},
-      {"clock before 1970", kNow, -kDay, kNow - 100, kNow - 100},
-  };
-  for (const auto& c : kCases) {
-    Set(c.latest, c.clock);
-    int64_t stamp = c.stamp;
-    RecordClock::Stamp(stamp);
-    EXPECT_EQ(stamp, c.stampAfter) << c.what;
-  }
+TEST_F(RecordClockTest, InARunOnlyTheSteadyClockMovesThePresent) {
+  Start(kNow, kNow);
+  ASSERT_EQ(RecordClock::Now(), kNow);
+  DeviceClock::Shift(-3 * kDay);
+  EXPECT_EQ(RecordClock::Now(), kNow);
+  DeviceClock::Shift(5 * kDay);
+  EXPECT_EQ(RecordClock::Now(), kNow);
+  DeviceClock::Pass(10 * kHour);  // asleep
+  EXPECT_EQ(RecordClock::Now(), kNow + 10 * kHour);
+  EXPECT_EQ(RecordClock::Today(), kToday);
+  EXPECT_EQ(record.last_clock_time, kNow + 10 * kHour);
+
+  // Behind a moment set back from, that moment moves on with the time lived.
+  Start(kNow, kNow - 4 * kDay, 0, kNow - 3 * kDay);
+  ASSERT_EQ(RecordClock::Now(), kNow - 3 * kDay);
+  DeviceClock::Pass(kHour);
+  EXPECT_EQ(RecordClock::Now(), kNow - 3 * kDay + kHour);
+  EXPECT_EQ(record.clock_set_back_from, kNow + kHour);
 }
 
-TEST_F(RecordClockTest, ADayComesOnceAndADayFarAheadGivesWay) {
+TEST_F(RecordClockTest, AClockWithoutAPresentStampsOnlyWhatWasSeen) {
+  for (const int64_t clock : {int64_t{0}, kDay - 1, -10 * kDay, int64_t{4'300'000'000}}) {
+    Start(kNow, clock);
+    EXPECT_FALSE(RecordClock::Now()) << clock;
+    EXPECT_FALSE(RecordClock::IsLaterDay(0)) << clock;
+    EXPECT_EQ(RecordClock::SecondsSince(kNow - 100), 0) << clock;
+    int64_t never = 0;
+    RecordClock::Stamp(never);
+    EXPECT_EQ(never, kNow) << "a wait that begins now still runs: " << clock;
+    EXPECT_EQ(record.last_clock_time, kNow) << clock;
+    // The clock is put right while the game runs: the present is taken then.
+    DeviceClock::Simulate(kNow + 100);
+    EXPECT_EQ(RecordClock::Now(), kNow + 100) << clock;
+  }
+  Start(0, 0);
+  int64_t never = 0;
+  RecordClock::Stamp(never);
+  EXPECT_EQ(never, 0) << "a first start without a present stamps nothing";
+}
+
+TEST_F(RecordClockTest, AStampFarAheadWithNothingToCarryItBackGivesWay) {
   const struct {
     const char* what;
-    int64_t latest, clock;
+    int64_t moment;
     int date;
-    bool isLater;
+    int64_t momentAfter;
     int dateAfter;
   } kCases[] = {
-      {"the next day", kNow, kNow, 20270228, true, 20270228},
-      {"the same day", kNow, kNow, 20270301, false, 20270301},
-      {"set back over midnight", kNow, kNow - 10 * kHour, 20270301, false, 20270301},
-      {"tomorrow, by a clock that was ahead", kNow, kNow, 20270302, false, 20270302},
-      {"far ahead", kNow, kNow, 21000301, false, 20270301},
-      {"no such day, ahead", kNow, kNow, 20271340, false, 20270301},
-      {"never", kNow, kNow, 0, true, 0},
-      {"clock before 1970", kNow, -kDay, 20270228, false, 20270228},
+      {"less than a day ahead", kNow + 23 * kHour, 20270302, kNow + 23 * kHour, 20270302},
+      {"more than a day ahead", kNow + 25 * kHour, 20270303, kNow, kToday},
+      {"wrapped from before 1970", 3668963297, 21000301, kNow, kToday},
+      {"no such day, ahead", kNow, 20271340, kNow, kToday},
   };
   for (const auto& c : kCases) {
-    Set(c.latest, c.clock);
-    int date = c.date;
-    EXPECT_EQ(RecordClock::IsLaterDay(date), c.isLater) << c.what;
-    EXPECT_EQ(date, c.dateAfter) << c.what;
+    Start(kNow, kNow);
+    record.last_use_gatlin_time = c.moment;
+    record.loginDate = c.date;
+    ASSERT_EQ(RecordClock::Now(), kNow) << c.what;
+    EXPECT_EQ(record.last_use_gatlin_time, c.momentAfter) << c.what;
+    EXPECT_EQ(record.loginDate, c.dateAfter) << c.what;
   }
 }
 

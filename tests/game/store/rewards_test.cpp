@@ -54,19 +54,19 @@ TEST_F(RewardsTest, ADiamondVideoCountsAgainstTheDayOnlyOutsideTheCoolDown) {
   archive.dailyDiamondRewardsNum = 3;
   const int counted = GlobalConfig::CN_WATCH_VIDEO_DIAMOND, coolDown = GlobalConfig::CN_WATCH_VIDEO_CD * 60;
   constexpr int kTwoDays = 2 * 24 * 3600;
+  // Time passes, or the clock is set back, which changes nothing while the game runs.
   const struct {
-    int secondsLater, diamonds, left;
-  } videos[] = {{0, counted, 2},
-                {coolDown - 1, 50, 2},
-                {1, counted, 1},
-                {-60, 50, 1},
-                // The last video's time is then far ahead, and gives way to the present.
-                {-kTwoDays, 50, 1},
-                {coolDown, counted, 0},
-                {coolDown, 50, 0}};
-  DeviceClock::Simulate(1'800'000'000);
+    int secondsLater, clockMove, diamonds, left;
+  } videos[] = {{0, 0, counted, 2},
+                {coolDown - 1, 0, 50, 2},
+                {1, 0, counted, 1},
+                {0, -60, 50, 1},
+                {0, -kTwoDays, 50, 1},
+                {coolDown, 0, counted, 0},
+                {coolDown, 0, 50, 0}};
   for (const auto& video : videos) {
-    DeviceClock::Shift(video.secondsLater);
+    DeviceClock::Pass(video.secondsLater);
+    DeviceClock::Shift(video.clockMove);
     const int diamonds = bar.ViewAdForDiamondValue();
     bar.GetAdDiamonds(diamonds);
     EXPECT_EQ(diamonds, video.diamonds);

@@ -120,7 +120,8 @@ void ClumsyHand::StrokeBy(Vec2 way) {
     has_overshot_ = hasOvershot;
     press_due_ = GrabbingPoint();
   }
-  const Vec2 from = press_due_.value_or(*finger_);
+  // The finger is off the pad once it was lifted for a new grab, so only a finger still down is read.
+  const Vec2 from = press_due_ ? *press_due_ : *finger_;
   stroke_end_ = glm::clamp(from + way, kThumbReach.min, kThumbReach.max - Vec2(1));
   is_stroking_ = true;
 }

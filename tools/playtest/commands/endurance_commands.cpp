@@ -20,9 +20,9 @@ namespace {
 
 // What may happen to a phone between two stretches, as lines of a script. The first of each kind are
 // there twice, so that things work more often than not.
-constexpr std::string_view kMishaps[] = {"clock +600",
-                                         "clock +20000",
-                                         "clock +90000",
+constexpr std::string_view kMishaps[] = {"sleep 600",
+                                         "sleep 20000",
+                                         "sleep 90000",
                                          "clock -7200",
                                          "host ads on",
                                          "host ads on",

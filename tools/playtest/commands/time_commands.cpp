@@ -38,13 +38,19 @@ Action ShiftClock(Arguments& arguments) {
   return [seconds](Session&) { DeviceClock::Shift(*seconds); };
 }
 
+// The device asleep with the game in front: both clocks move on at once, and no frame runs.
+Action Sleep(Arguments& arguments) {
+  return [seconds = arguments.Seconds()](Session&) { DeviceClock::Pass(seconds); };
+}
+
 Action Focus(Arguments& arguments) {
   return [hasFocus = arguments.Choice("off on") == 1](Session& session) { session.SetFocus(hasFocus); };
 }
 
 const bool kTimeCommandsAdded =
     Commands::Add(
-        {{"wait", Wait}, {"until", Until}, {"expect", Expect}, {"clock", ShiftClock}, {"focus", Focus}}) &&
+        {{"wait", Wait}, {"until", Until}, {"expect", Expect}, {"clock", ShiftClock}, {"sleep", Sleep},
+                   {"focus", Focus}}) &&
     Conditions::Add({{"not", Not}});
 
 }  // namespace

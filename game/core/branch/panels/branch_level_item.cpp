@@ -45,10 +45,9 @@ void BranchLevelItem::RefreshTimerText() {
   const NodeRef text = root_->Need("TimeText");
   text->SetActive(data_->isDaily() || data_->isLimitTime());
   if (data_->isDaily()) {
-    SetText(text, TimeHelper::GetLeftTimes(data_->config().RefreshTime, 0, 0));
+    SetText(text, TimeHelper::GetLeftTimes(BranchLevel::Now(), data_->config().RefreshTime, 0, 0));
   } else if (data_->isLimitTime()) {
-    const CalendarTime end = data_->Deadline().Calendar();
-    SetText(text, TimeHelper::GetLeftTimes(end.year, end.month, end.day, end.hour, end.minute, end.second));
+    SetText(text, TimeHelper::GetLeftTimes(BranchLevel::Now(), data_->Deadline()));
   }
 }
 

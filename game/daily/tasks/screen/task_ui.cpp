@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "framework/core/time/time_helper.h"
 #include "game/core/archive/archive.h"
+#include "game/core/archive/record_clock.h"
 #include "game/core/config/global_config.h"
 #include "game/core/flow/game.h"
 #include "game/daily/tasks/task_manager.h"
@@ -74,7 +75,7 @@ void TaskUI::OnTick() {
 
 void TaskUI::ShowCountdown() {
   SetText(node()->Need("TaskBoxPanel/resetInfo/timeText"),
-          TimeHelper::GetLeftTimes(GlobalConfig::TASK_RESET_TIME, 0, 0));
+          TimeHelper::GetLeftTimes(RecordClock::ShownNow(), GlobalConfig::TASK_RESET_TIME, 0, 0));
 }
 
 }  // namespace tolvane

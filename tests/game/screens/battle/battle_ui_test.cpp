@@ -1,6 +1,7 @@
 #include "engine/core/device_clock.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
+#include "game/core/archive/record_clock.h"
 #include "game/core/config/dynamic_config.h"
 #include "game/core/config/global_config.h"
 #include "game/screens/root/main_ui.h"
@@ -126,7 +127,7 @@ TEST_F(BattleUITest, WaveHintsWaitForTheirGuides) {
   EXPECT_EQ(shownHint(), "");
 }
 
-TEST_F(BattleUITest, TheGatlingCoolsDownByTheDeviceClockAcrossBattles) {
+TEST_F(BattleUITest, TheGatlingCoolsDownAcrossBattlesWhereverTheClockIsSet) {
   Fight(7);
   Press("EquipedGuns/GatlinBtn");
   EXPECT_FALSE(gun().isGatlin()) << "not granted yet";
@@ -142,16 +143,33 @@ TEST_F(BattleUITest, TheGatlingCoolsDownByTheDeviceClockAcrossBattles) {
   StartBattle();
   EXPECT_TRUE(Shown("EquipedGuns/GatlinBtn/Loading"));
   EXPECT_FALSE(TextAt("EquipedGuns/GatlinBtn/CDText").empty());
-  DeviceClock::Shift(static_cast<double>(archive().last_use_gatlin_time - DeviceClock::UtcSeconds()) + 245);
+  DeviceClock::Pass(static_cast<double>(archive().last_use_gatlin_time - *RecordClock::Now()) + 245);
   Wait(1.1f);
   EXPECT_TRUE(TextAt("EquipedGuns/GatlinBtn/CDText").starts_with("05:5"));
-  DeviceClock::Shift(-1800);
-  Wait(1.1f);
-  EXPECT_TRUE(TextAt("EquipedGuns/GatlinBtn/CDText").starts_with("05:5")) << "a clock set back holds it";
-  DeviceClock::Shift(1800 + 360);
+  for (const double move : {-1800.0, 2 * 1800.0 + 24 * 3600}) {
+    DeviceClock::Shift(move);
+    Wait(1.1f);
+    EXPECT_TRUE(TextAt("EquipedGuns/GatlinBtn/CDText").starts_with("05:5")) << "setting the clock moves no wait";
+  }
+  DeviceClock::Pass(360);
   Wait(1.1f);
   EXPECT_TRUE(Shown("EquipedGuns/GatlinBtn/isAd"));
   EXPECT_FALSE(Shown("EquipedGuns/GatlinBtn/Loading"));
+}
+
+TEST_F(BattleUITest, WithoutAPresentTheGatlingStillCoolsDown) {
+  settings.simulatedClock = 0;  // what a clock without power shows
+  Restart();
+  Fight(7, [](Archive& save) { save.last_clock_time = 1803891600; });
+  UISystem::battleui().GetGatlin();
+  Wait(2);
+  Quit();
+  Wait(1);
+  StartBattle();
+  DeviceClock::Pass(3600);
+  Wait(1.1f);
+  EXPECT_TRUE(Shown("EquipedGuns/GatlinBtn/Loading"));
+  EXPECT_FALSE(Shown("EquipedGuns/GatlinBtn/isAd"));
 }
 
 TEST_F(BattleUITest, TheGatlingIsFreeOnItsTutorialLevelAndLocksTheOtherGuns) {
