@@ -70,6 +70,10 @@ class Archive : public ArchiveOf<Archive> {
 
   // Progress and stock
   int level = 1;  // the next main level to play
+  // The level that the home screen last showed, so that a pass it has not shown yet, made on the way out of
+  // the last run, is shown at this one. 0 for none: a first run, or a record from before it was kept. One
+  // above `level` is as good as none: the home screen sees no pass and shows the saved level.
+  int homeLevel = 0;
   int goldCoin = 0, diamond = 0;
   int hpLevel = 1;
   int grenade = 0, bloodInjector = 0;
@@ -130,7 +134,7 @@ class Archive : public ArchiveOf<Archive> {
          canGetSubRewards, subscribeCheckDate, daulySignInDate, isGetSignInRewards, isGetBigBag,
          isGetAngelResurrection, freeGatlinNum, dailyDiamondRewardsNum, adGrowthRate, talents, tasks,
          taskBoxs, taskCompleteNum, last_reset_task_time, last_reset_task_hour, branchlevels, isUnlockDaily,
-         last_clock_time, clock_jumped_from, clock_set_back_from)
+         last_clock_time, clock_jumped_from, clock_set_back_from, homeLevel)
 
  private:
   void OnFirstInit() override;

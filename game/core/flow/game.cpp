@@ -93,6 +93,12 @@ void Game::PassLevel() {
   AnalyseSDK::Event(AnalyzeID::LEVEL_STAY_USER, "");
 }
 
+int Game::PlayerLevel() const {
+  // Only main levels are passed here, and leaving "play" ends the page.
+  if (has_passed_level_ && fsm_.curStateID() == kPlay) return cur_level_->levelID();
+  return Archive::Instance().level;
+}
+
 void Game::NextLevel() {
   Attempt("", [this] {
     PassLevel();

@@ -53,6 +53,9 @@ class Game : public Singleton<Game> {
   // Not saved. Only the first call of a battle acts: the result makes it when it is settled, which may be
   // before the player goes on.
   void PassLevel();
+  // The main level that the player is at: the saved one, except while the result of a level that already
+  // counts as passed is still up, whose page belongs to the level played.
+  int PlayerLevel() const;
   // Passes the level, unless that is done, and goes on to the next.
   void NextLevel();
   void PreloadLevel(int level, bool hideAfterLoad, std::function<void()> onComplete);

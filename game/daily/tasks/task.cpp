@@ -7,6 +7,7 @@
 #include "framework/core/text/format_text.h"
 #include "game/core/archive/archive.h"
 #include "game/core/event_id.h"
+#include "game/core/flow/game.h"
 #include "game/store/analytics/analyse_sdk.h"
 #include "game/store/analytics/analyze_id.h"
 
@@ -33,7 +34,7 @@ float Task::completionDegree() const {
   return IsComplete() ? 1 : static_cast<float>(progress()) / static_cast<float>(config_.TaskNum);
 }
 
-bool Task::UnlockEnough() const { return Archive::Instance().level >= config_.OpenLevel; }
+bool Task::UnlockEnough() const { return Game::instance().PlayerLevel() >= config_.OpenLevel; }
 
 void Task::UnlockTask() {
   if (is_unlocked_ || !UnlockEnough()) return;

@@ -12,6 +12,7 @@
 #include "game/daily/tasks/task_manager.h"
 #include "game/growth/talents/talent_tree.h"
 #include "game/screens/home/section_panel.h"
+#include "game/screens/root/loading_ui.h"
 #include "game/screens/root/messagr_ui.h"
 #include "game/screens/settings/set_panel.h"
 #include "game/screens/ui_system.h"
@@ -66,7 +67,9 @@ void StartUI::OnCreate() {
   branch_level_panel_.Create(ui_obj_->Need("BranchLevelPanel"));
   SectionPanel::instance().Create(ui_obj_->Need("LevelsMap"));
   SEventSystem::Instance().Subscribe(EventID::REF_STARTUI, this, &StartUI::OnRefStartUI);
-  curlevel = Archive::Instance().level;
+  // A pass kept by closing the game on its result is shown now, as going on would have shown it.
+  const Archive& archive = Archive::Instance();
+  curlevel = archive.homeLevel > 0 ? archive.homeLevel : archive.level;
   LevelInit();
 }
 
@@ -91,14 +94,23 @@ void StartUI::OnOpen() {
 void StartUI::OnGMRefMainUI() { LevelInit(); }
 
 void StartUI::CheckPass() {
-  const int level = Archive::Instance().level;
+  Archive& archive = Archive::Instance();
+  const int level = archive.homeLevel = archive.level;
   if (std::exchange(curlevel, level) < level) {
     is_pass_ = true;
     BlockTouches(true);
-    SectionPanel::instance().EnterPassAnim([this] { OnPassAnimComplete(); });
+    // A pass kept from the last run comes with start-up, whose screen would hide it.
+    is_pass_anim_due_ = true;
+    StartPassAnim();
   } else {
     OnPassAnimComplete();
   }
+}
+
+void StartUI::StartPassAnim() {
+  if (!is_pass_anim_due_ || LoadingUI::IsShown()) return;
+  is_pass_anim_due_ = false;
+  SectionPanel::instance().EnterPassAnim([this] { OnPassAnimComplete(); });
 }
 
 // If the player leaves during the animation, this waits for the next opening: its popups must not come up
@@ -130,12 +142,14 @@ void StartUI::OnOpenComplete() {
 }
 
 void StartUI::OnTick() {
+  StartPassAnim();
   coin.OnTick();
   branch_level_panel_.OnTick();
 }
 
 void StartUI::OnClose() {
   menu_.SetLive(false);
+  is_pass_anim_due_ = false;
   SectionPanel::instance().StopPassAnim();
 }
 

@@ -19,7 +19,7 @@ class StartUI : public UIBase {
   void OnGMRefMainUI();
 
   ColCoin coin;
-  int curlevel = 0;  // the player's level when the screen last opened
+  int curlevel = 0;  // the player's level when the screen last opened, in this run or the last
 
  private:
   void OnCreate() override;
@@ -30,6 +30,7 @@ class StartUI : public UIBase {
   void OnHide() override;
 
   void CheckPass();
+  void StartPassAnim();
   void OnPassAnimComplete();
   void BlockTouches(bool isBlocked);
   void CheckSignIn();
@@ -38,8 +39,9 @@ class StartUI : public UIBase {
   BranchLevelPanel branch_level_panel_;
   NodeRef mask_anim_;  // blocks touches during the map's pass animation
   NodeRef sign_in_btn_;
-  bool is_init_ = false;  // the first opening has completed
-  bool is_pass_ = false;  // a level was passed, and its tasks and offers are still to come
+  bool is_init_ = false;           // the first opening has completed
+  bool is_pass_ = false;           // a level was passed, and its tasks and offers are still to come
+  bool is_pass_anim_due_ = false;  // the map's pass waits for the start-up screen to go
 };
 
 }  // namespace tolvane

@@ -2,6 +2,7 @@
 
 #include "engine/scene/define_component.h"
 #include "engine/scene/node.h"
+#include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/slider.h"
@@ -48,6 +49,8 @@ void EnableAudio(bool isOn) {
 }  // namespace
 
 DEFINE_COMPONENT(LoadingUI, Component);
+
+bool LoadingUI::IsShown() { return static_cast<bool>(World::Get().Find("LoadingUI")); }
 
 void LoadingUI::Create(NodeRef root) {
   const NodeRef bar = root->Need("progress");

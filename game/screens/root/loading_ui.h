@@ -20,6 +20,8 @@ class LoadingUI : public Component {
   COMPONENT(LoadingUI)
  public:
   void Create(NodeRef root);
+  // The start-up screen still covers the game.
+  static bool IsShown();
   // In place of the bar, for good: the game's data is damaged, the first of the mistakes that fit and how
   // many more there are. In the player's language, or in English when the texts are not to be trusted.
   void ShowDamaged(const std::vector<vantrobe::ContentProblem>& problems);

@@ -2,11 +2,11 @@
 
 #include <string_view>
 
-#include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
 #include "game/core/archive/archive.h"
 #include "game/core/flow/game.h"
 #include "game/daily/guide/guide_system.h"
+#include "game/screens/root/loading_ui.h"
 #include "game/screens/root/messagr_ui.h"
 #include "game/screens/widgets/screen_helpers.h"
 
@@ -20,7 +20,7 @@ constexpr float kNoticeSeconds = 3;
 // also one that is about to come up.
 bool IsScreenCovered() {
   const GuideSystem& guide = GuideSystem::instance();
-  return Game::instance().state() == Game::kLoading || World::Get().Find("LoadingUI") || guide.isShowing() ||
+  return Game::instance().state() == Game::kLoading || LoadingUI::IsShown() || guide.isShowing() ||
          guide.isPending();
 }
 
