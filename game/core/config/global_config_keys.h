@@ -62,7 +62,8 @@ TUNING_KEY(int, BLOODINJECTOR_PRICE, AtLeast(0))
 TUNING_KEY(float, BOOM_OVERFOLOW_VALUE, kRequired)
 
 // Monsters
-TUNING_KEY(int, LEVEL_BRUSH_LIMIT, kRequired)
+// Below 1 no monster is ever born, and the level never ends.
+TUNING_KEY(int, LEVEL_BRUSH_LIMIT, AtLeast(1))
 TUNING_KEY(int, LEVEL_CALL_LIMIT, kRequired)
 TUNING_KEY(int, UNSET_ID, kOptional)
 TUNING_KEY(std::vector<int>, RANDOM_TIME, kRequired)
