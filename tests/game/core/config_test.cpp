@@ -181,6 +181,10 @@ TEST_F(ConfigTest, RefusesWhatCannotBePlayedAndAcceptsWhatCan) {
        "screen 6 must share the home screen's order 1"},
       {"UIConfig", Replace("AssetsUI\t3", "AssetsUI\t0"), "Config/UIConfig.txt:13",
        "screen 11 must lie above the pages' order 1"},
+      {"UIConfig", Replace("GuideUI\t5", "GuideUI\t-1"), "Config/UIConfig.txt:15",
+       "screen 13 must lie above the pages' order 1"},
+      {"UIConfig", Replace("AdTestUI\t7", "AdTestUI\t-1"), "Config/UIConfig.txt:17",
+       "screen 15 must lie above the pages' order 1"},
       {"HealthConfig", Replace("1\t100\t7", "1\t0\t7"), "Config/HealthConfig.txt:4",
        "Health must be at least 1"},
       {"HealthConfig", Replace("1\t100\t7", "1\t\t7"), "Config/HealthConfig.txt:4",
@@ -241,6 +245,11 @@ TEST_F(ConfigTest, RefusesWhatCannotBePlayedAndAcceptsWhatCan) {
        nullptr, nullptr, [] { return ConfigManager::audio_config.Find(1201) != nullptr; }},
       {"UIConfig", DropColumn("Name"), nullptr, nullptr,
        [] { return ConfigManager::ui_config.Find(8) != nullptr; }},
+      {"UIConfig",
+       [](std::string text) {
+         return Replace("GuideUI\t5", "GuideUI\t2")(Replace("WarningUI\t2", "WarningUI\t8")(text));
+       },
+       nullptr, nullptr, [] { return ConfigManager::ui_config.Find(13)->Order == 2; }},
       {"MonsterBornConfig", Replace("1\t0\t1.2\t", "1\t0\t3600\t"), nullptr, nullptr,
        [] { return ConfigManager::monster_born_config.Find(1)->BornInterval == 3600; }},
       {"TaskBoxConfig", Replace("1*2*4\t30*10*1", "1*2*4\t30*10"), nullptr, nullptr,
