@@ -119,6 +119,10 @@ void CheckBranchLevel(const RowCheck& check, const BranchLevelConfig& branch) {
     check.Require(level->LevelType == EnumLevelType::BranchLevel, "level {0} is not a branch level",
                   level->ID);
   }
+  constexpr int kLastHour = 23;
+  check.Require(branch.BranchLevelType != EnumBranchLevelType::DAILY ||
+                    (branch.RefreshTime >= 0 && branch.RefreshTime <= kLastHour),
+                "a daily level's RefreshTime is an hour of the day, from 0 to {0}", kLastHour);
   check.Require(branch.ConditionsValue.size() >= branch.ConditionsType.size() &&
                     branch.LimitValue.size() >= branch.LimitType.size(),
                 "a condition or limit has no value");

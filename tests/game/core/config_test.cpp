@@ -211,6 +211,8 @@ TEST_F(ConfigTest, RefusesWhatCannotBePlayedAndAcceptsWhatCan) {
        "LEVEL_BRUSH_LIMIT must be at least 1"},
       {"GlobalConfig", SetKey("MONSTER_BORN_TYPES", ""), "Config/GlobalConfig.txt:55",
        "MONSTER_BORN_TYPES is empty, but a monster draws its entrance from it"},
+      {"BranchLevelConfig", Replace("15\t1015\t3\t11\t5\t", "15\t1015\t3\t11\t24\t"),
+       "Config/BranchLevelConfig.txt:23", "a daily level's RefreshTime is an hour of the day, from 0 to 23"},
       {"LevelConfig", Replace("1\tScenes_City_001\t1\t19\t", "1\tScenes_City_001\t1\t20\t"),
        "Config/LevelConfig.txt:7", "TotalMonsterCount is 20, but the waves hold 19"},
       {"GunLevelConfig", Replace("1012\t101\t2\t", "1012\t101\t7\t"), "Config/GunConfig.txt:6",
@@ -258,6 +260,8 @@ TEST_F(ConfigTest, RefusesWhatCannotBePlayedAndAcceptsWhatCan) {
        [] { return GlobalConfig::LEVEL_BRUSH_LIMIT == 1; }},
       {"MonsterWaveConfig", Replace("11\t11\t132\t0\t99\t0", "11\t11\t132\t0\t50\t0"), nullptr, nullptr,
        [] { return ConfigManager::monster_wave_config.Find(11)->DieToNextWave == 50; }},
+      {"BranchLevelConfig", Replace("15\t1015\t3\t11\t5\t", "15\t1015\t3\t11\t23\t"), nullptr, nullptr,
+       [] { return ConfigManager::branch_level_configs.Find(15)->RefreshTime == 23; }},
       {"TaskOperationConfig", Replace("7\t7\t3", "7\t70\t3"), nullptr, nullptr,
        [] { return ConfigManager::task_operation_config.Find(7)->TaskID == 70; }},
   };
