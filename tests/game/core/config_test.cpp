@@ -213,6 +213,8 @@ TEST_F(ConfigTest, RefusesWhatCannotBePlayedAndAcceptsWhatCan) {
        "MONSTER_BORN_TYPES is empty, but a monster draws its entrance from it"},
       {"BranchLevelConfig", Replace("15\t1015\t3\t11\t5\t", "15\t1015\t3\t11\t24\t"),
        "Config/BranchLevelConfig.txt:23", "a daily level's RefreshTime is an hour of the day, from 0 to 23"},
+      {"GunLevelConfig", Replace("1011\t101\t1\t40\t30\t", "1011\t101\t1\t40\t0\t"),
+       "Config/GunLevelConfig.txt:7", "Attack must be at least 1"},
       {"LevelConfig", Replace("1\tScenes_City_001\t1\t19\t", "1\tScenes_City_001\t1\t20\t"),
        "Config/LevelConfig.txt:7", "TotalMonsterCount is 20, but the waves hold 19"},
       {"GunLevelConfig", Replace("1012\t101\t2\t", "1012\t101\t7\t"), "Config/GunConfig.txt:6",
