@@ -23,7 +23,7 @@ TUNING_KEY(ABAsset, DROP_COIN_RES, kRequired)
 TUNING_KEY(ABAsset, DROP_HEART_RES, kRequired)
 TUNING_KEY(int, DROP_HEART_RATE, kRequired)  // 10000 or more drops a heart at every kill
 TUNING_KEY(int, BOOLD_ADD, AtLeast(0))
-TUNING_KEY(int, DROP_HEADSHOT_RATE, kRequired)
+TUNING_KEY(int, DROP_HEADSHOT_RATE, AtLeast(0))  // coins of a head-shot kill, as a multiple
 
 // Player
 TUNING_KEY(std::vector<int>, INIT_WEAPON_TYPES, kRequired)
