@@ -59,7 +59,7 @@ TUNING_KEY(float, EXPLORE_DAMAGE_DELAY, kRequired)
 TUNING_KEY(int, GRENADE_MAX_STACK, kRequired)
 TUNING_KEY(int, GRENADE_PRICE, AtLeast(0))
 TUNING_KEY(int, BLOODINJECTOR_PRICE, AtLeast(0))
-TUNING_KEY(float, BOOM_OVERFOLOW_VALUE, kRequired)
+TUNING_KEY(float, BOOM_OVERFOLOW_VALUE, AtLeast(0))  // paid for a grenade or injector over the limit
 
 // Monsters
 // Below 1 no monster is ever born, and the level never ends.

@@ -201,6 +201,8 @@ TEST_F(ConfigTest, RefusesWhatCannotBePlayedAndAcceptsWhatCan) {
        "GRENADE_PRICE must be at least 0"},
       {"GlobalConfig", SetKey("DROP_HEADSHOT_RATE", "-5"), "Config/GlobalConfig.txt:13",
        "DROP_HEADSHOT_RATE must be at least 0"},
+      {"GlobalConfig", SetKey("BOOM_OVERFOLOW_VALUE", "-10"), "Config/GlobalConfig.txt:46",
+       "BOOM_OVERFOLOW_VALUE must be at least 0"},
       {"TaskConfig", Replace("5\t1\t15\tTASK_KILL", "5\t1\t-15\tTASK_KILL"), "Config/TaskConfig.txt:6",
        "RewardNum must be at least 0"},
       {"GlobalConfig", SetKey("INIT_WEAPON_TYPES", ""), "Config/GlobalConfig.txt:15",
