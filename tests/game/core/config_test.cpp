@@ -203,6 +203,8 @@ TEST_F(ConfigTest, RefusesWhatCannotBePlayedAndAcceptsWhatCan) {
        "DROP_HEADSHOT_RATE must be at least 0"},
       {"GlobalConfig", SetKey("BOOM_OVERFOLOW_VALUE", "-10"), "Config/GlobalConfig.txt:46",
        "BOOM_OVERFOLOW_VALUE must be at least 0"},
+      {"GlobalConfig", SetKey("REWARD_TURN_TABLE_8", "5*0*4"), "Config/GlobalConfig.txt",
+       "the dial's weights total 99, below 100"},
       {"TaskConfig", Replace("5\t1\t15\tTASK_KILL", "5\t1\t-15\tTASK_KILL"), "Config/TaskConfig.txt:6",
        "RewardNum must be at least 0"},
       {"GlobalConfig", SetKey("INIT_WEAPON_TYPES", ""), "Config/GlobalConfig.txt:15",
@@ -268,6 +270,8 @@ TEST_F(ConfigTest, RefusesWhatCannotBePlayedAndAcceptsWhatCan) {
        [] { return ConfigManager::monster_wave_config.Find(11)->DieToNextWave == 50; }},
       {"BranchLevelConfig", Replace("15\t1015\t3\t11\t5\t", "15\t1015\t3\t11\t23\t"), nullptr, nullptr,
        [] { return ConfigManager::branch_level_configs.Find(15)->RefreshTime == 23; }},
+      {"GlobalConfig", SetKey("REWARD_TURN_TABLE_8", "5*0*25"), nullptr, nullptr,
+       [] { return GlobalConfig::REWARD_TURN_TABLE_8.back() == 25; }},
       {"TaskOperationConfig", Replace("7\t7\t3", "7\t70\t3"), nullptr, nullptr,
        [] { return ConfigManager::task_operation_config.Find(7)->TaskID == 70; }},
   };
