@@ -23,7 +23,7 @@ TUNING_KEY(ABAsset, DROP_COIN_RES, kRequired)
 TUNING_KEY(ABAsset, DROP_HEART_RES, kRequired)
 TUNING_KEY(int, DROP_HEART_RATE, kRequired)  // 10000 or more drops a heart at every kill
 TUNING_KEY(int, BOOLD_ADD, AtLeast(0))
-TUNING_KEY(int, DROP_HEADSHOT_RATE, kRequired)
+TUNING_KEY(int, DROP_HEADSHOT_RATE, AtLeast(0))  // coins of a head-shot kill, as a multiple
 
 // Player
 TUNING_KEY(std::vector<int>, INIT_WEAPON_TYPES, kRequired)
@@ -59,10 +59,11 @@ TUNING_KEY(float, EXPLORE_DAMAGE_DELAY, kRequired)
 TUNING_KEY(int, GRENADE_MAX_STACK, kRequired)
 TUNING_KEY(int, GRENADE_PRICE, AtLeast(0))
 TUNING_KEY(int, BLOODINJECTOR_PRICE, AtLeast(0))
-TUNING_KEY(float, BOOM_OVERFOLOW_VALUE, kRequired)
+TUNING_KEY(float, BOOM_OVERFOLOW_VALUE, AtLeast(0))  // paid for a grenade or injector over the limit
 
 // Monsters
-TUNING_KEY(int, LEVEL_BRUSH_LIMIT, kRequired)
+// Below 1 no monster is ever born, and the level never ends.
+TUNING_KEY(int, LEVEL_BRUSH_LIMIT, AtLeast(1))
 TUNING_KEY(int, LEVEL_CALL_LIMIT, kRequired)
 TUNING_KEY(int, UNSET_ID, kOptional)
 TUNING_KEY(std::vector<int>, RANDOM_TIME, kRequired)

@@ -79,8 +79,12 @@ void CheckTuningLists() {
         check.Require(!IsNegative(value[1]), "{0} pays a negative amount", key);
     }
   });
+  // A roll from 1 to 100 takes the first sector whose running total reaches it, so a total above 100 only
+  // leaves the last sectors rarer, and one below it leaves rolls that win nothing.
+  constexpr int kHighestRoll = 100;
   RowCheck(RowCheck::TableFile("GlobalConfig"))
-      .Require(dialWeight == 100, "the dial's weights total {0}, not 100", dialWeight);
+      .Require(dialWeight >= kHighestRoll, "the dial's weights total {0}, below {1}", dialWeight,
+               kHighestRoll);
 }
 
 }  // namespace

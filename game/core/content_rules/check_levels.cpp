@@ -71,8 +71,11 @@ void CheckWaves(const RowCheck& check, const LevelConfig& level) {
     const MonsterWaveConfig* wave = check.Follow("MonsterWaveIDs", Tables::monster_wave_config, id);
     if (!wave) continue;
     if (previous) {
-      const bool endsByCount =
-          previous->DieToNextWave != GlobalConfig::UNSET_ID && CountedIn(previous->BornIDs) > 0;
+      // The count left is never below 0, so a negative one never brings on the next wave.
+      const int left = previous->DieToNextWave;
+      const bool endsByCount = left != GlobalConfig::UNSET_ID &&
+                               (left >= 0 || left == GlobalConfig::REQUIRE_ALL_MONSTER_DEAD) &&
+                               CountedIn(previous->BornIDs) > 0;
       check.Require(endsByCount || previous->TimeToNextWave > 0, "nothing brings on wave {0}", id);
     }
     total += CountedIn(wave->BornIDs);
@@ -116,6 +119,10 @@ void CheckBranchLevel(const RowCheck& check, const BranchLevelConfig& branch) {
     check.Require(level->LevelType == EnumLevelType::BranchLevel, "level {0} is not a branch level",
                   level->ID);
   }
+  constexpr int kLastHour = 23;
+  check.Require(branch.BranchLevelType != EnumBranchLevelType::DAILY ||
+                    (branch.RefreshTime >= 0 && branch.RefreshTime <= kLastHour),
+                "a daily level's RefreshTime is an hour of the day, from 0 to {0}", kLastHour);
   check.Require(branch.ConditionsValue.size() >= branch.ConditionsType.size() &&
                     branch.LimitValue.size() >= branch.LimitType.size(),
                 "a condition or limit has no value");

@@ -84,6 +84,14 @@ void CheckMonsters() {
     if (kind == FLY_BOMB || kind == FLY_ATTACK || kind == RIDE_FLY) CheckFlyer(check, monster);
     if (monster.AIParams.contains("SummonMonsterId")) CheckSummons(check, monster, "SummonMonsterId");
   }
+  const auto drawsItsEntrance = [](const MonsterConfig& monster) {
+    return monster.BornType == GlobalConfig::RANDOM_BORN_TYPE;
+  };
+  if (std::ranges::any_of(ConfigManager::monster_config.GetDatas(), drawsItsEntrance)) {
+    RowCheck::Key("MONSTER_BORN_TYPES")
+        .Require(!GlobalConfig::MONSTER_BORN_TYPES.empty(),
+                 "MONSTER_BORN_TYPES is empty, but a monster draws its entrance from it");
+  }
   for (const int id : GlobalConfig::SOUND_ID)
     RowCheck::Key("SOUND_ID").Follow("SOUND_ID", ConfigManager::audio_config, id);
 }

@@ -41,7 +41,8 @@ void CheckOrders() {
     CheckOf(id).Require(IsAlone(id), "screen {0} must have an order that no other screen has", id);
   CheckOf(MAINUI).Require(Screens().Find(MAINUI)->Order < pages,
                           "the touch pad's order must lie below the pages' order {0}", pages);
-  for (const int id : {ASSETSUI, MESSAGEUI}) {
+  // Below the pages, the guide's spotlight and the simulated ad's close button would lie under a page.
+  for (const int id : {ASSETSUI, MESSAGEUI, GUIDEUI, AD_TEST_UI}) {
     CheckOf(id).Require(Screens().Find(id)->Order > pages, "screen {0} must lie above the pages' order {1}",
                         id, pages);
   }

@@ -11,7 +11,7 @@ namespace tolvane {
 struct GunLevelConfig : Config {
   int GunID = 0, Lv = 0;
   int NeedGold = 0;           // for the next level
-  int Attack = 0, Force = 0;  // of one pellet
+  int Attack = 0, Force = 0;  // of one pellet; a gun without Attack could not win a battle
   int Ammo = 0;
   float ReloadTime = 0;
   float ActFireTime = 0;  // the fire clips are stretched to this
@@ -22,10 +22,10 @@ struct GunLevelConfig : Config {
   std::vector<int> GunScatterAttenuationDistance;  // where each fall-off band ends, ascending
   std::vector<int> GunScatterAttenuationAttack;    // damage in each band, in 1/10000
 
-  FIELDS(GunID, Lv, AT_LEAST_FIELD(NeedGold, 0), Attack, Force, Ammo, AT_MOST_FIELD(ReloadTime, kLongestWait),
-         AT_MOST_FIELD(ActFireTime, kLongestWait), AT_MOST_FIELD(AttackCD, kLongestWait), GunRange,
-         GunMaxHitEachMonster, AT_LEAST_FIELD(GunBulletEachShoot, 1), GunScatterAttenuationDistance,
-         GunScatterAttenuationAttack)
+  FIELDS(GunID, Lv, AT_LEAST_FIELD(NeedGold, 0), AT_LEAST_FIELD(Attack, 1), Force, Ammo,
+         AT_MOST_FIELD(ReloadTime, kLongestWait), AT_MOST_FIELD(ActFireTime, kLongestWait),
+         AT_MOST_FIELD(AttackCD, kLongestWait), GunRange, GunMaxHitEachMonster,
+         AT_LEAST_FIELD(GunBulletEachShoot, 1), GunScatterAttenuationDistance, GunScatterAttenuationAttack)
 };
 
 }  // namespace tolvane
