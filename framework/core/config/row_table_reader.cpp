@@ -143,12 +143,15 @@ void RowTableReader::CheckColumns() {
 
 void RowTableReader::FillRow(const std::vector<TableField>& fields, std::string_view text) const {
   const auto cells = engine::Split(text, spliter_);
+  if (cells.size() < m_Head.size()) {
+    Fail("the line has {0} cells for {1} columns: {2}", cells.size(), m_Head.size(), text);
+  }
   for (size_t column = 0; column < m_Head.size(); ++column) {
-    if (column >= cells.size()) {
-      Fail("the line has {0} cells for {1} columns: {2}", cells.size(), m_Head.size(), text);
-    }
-    if (column < column_fields_.size() && column_fields_[column] != kNoField)
-      ParseDataImpl(fields[column_fields_[column]], column, cells[column]);
+    if (column >= column_fields_.size() || column_fields_[column] == kNoField) continue;
+    // Every other column may keep its initial value, but a row without its ID would stand in for row 0.
+    if (column_fields_[column] == kIdField && engine::Trim(cells[column]).empty())
+      Fail("the row has no ID: {0}", text);
+    ParseDataImpl(fields[column_fields_[column]], column, cells[column]);
   }
 }
 

@@ -72,6 +72,7 @@ class RowTableReader : public ILineReadStrategy, public IConfigParseStrategy, pu
 
  private:
   static constexpr size_t kNoField = static_cast<size_t>(-1);
+  static constexpr size_t kIdField = 0;  // RowFields gives the ID first
 
   void Refuse(const std::exception& failure, int line = 0);
   void CheckColumns();
