@@ -112,8 +112,10 @@ int64_t Settle(Archive& record, int64_t clock) {
     setBackFrom = 0;
   }
   if (clock - latest > kLargestLead) {
-    // A jump behind the moment set back from passes over what was lived before it, and shows nothing.
-    if (setBackFrom == 0) jumpedFrom = latest;
+    // A jump behind the moment set back from passes over what was lived before it, and shows nothing. The
+    // first present of a record passes over every earlier moment: a clock far ahead at the first start is
+    // put right as one far ahead at a later start is.
+    if (setBackFrom == 0) jumpedFrom = std::max(latest, kFirstSecond);
   } else if (latest - clock > kLargestLead && setBackFrom == 0 && jumpedFrom > 0 && clock >= jumpedFrom) {
     // Back into the stretch that the last jump passed over: the clock of that jump was wrong. Once only, or
     // moves back and forth within it would pay again and again.

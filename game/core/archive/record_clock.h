@@ -15,7 +15,8 @@
 //   clock while the game runs changes nothing until the next start.
 // - At a start the present never goes back behind the latest moment already seen, which the record keeps:
 //   while the clock is set back, time stands still.
-// - Except once after a jump forward by more than a day between starts: a clock set back by more than a day
+// - Except once after a jump forward by more than a day between starts (the first start with a present is
+//   one, over every earlier moment): a clock set back by more than a day
 //   into the stretch that the jump passed over shows that the jump's clock was wrong. The present follows
 //   it, so that a clock put right brings idle gold and the daily refresh back within a day. Every stamp is
 //   carried back with it, so nothing is paid and no wait grows, and the moment it was set back from is kept.

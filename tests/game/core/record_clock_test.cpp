@@ -98,6 +98,24 @@ TEST_F(RecordClockTest, InARunOnlyTheSteadyClockMovesThePresent) {
   EXPECT_EQ(record.clock_set_back_from, kNow + kHour);
 }
 
+TEST_F(RecordClockTest, AFirstStartFarAheadIsPutRightWithinADay) {
+  Start(0, kNow + 2 * kDay);
+  ASSERT_EQ(RecordClock::Now(), kNow + 2 * kDay);
+  RecordClock::Stamp(record.last_get_reward_time);
+  record.loginDate = DateOf(kNow + 2 * kDay);
+
+  RecordClock::BeginSession();
+  DeviceClock::Simulate(kNow);
+  EXPECT_EQ(RecordClock::Now(), kNow);
+  EXPECT_EQ(RecordClock::SecondsSince(record.last_get_reward_time), 0);
+  EXPECT_FALSE(RecordClock::IsLaterDay(record.loginDate)) << "the day was done";
+
+  RecordClock::BeginSession();
+  DeviceClock::Simulate(kNow + kDay);
+  EXPECT_EQ(RecordClock::SecondsSince(record.last_get_reward_time), kDay);
+  EXPECT_TRUE(RecordClock::IsLaterDay(record.loginDate));
+}
+
 TEST_F(RecordClockTest, AClockWithoutAPresentStampsOnlyWhatWasSeen) {
   for (const int64_t clock : {int64_t{0}, kDay - 1, -10 * kDay, int64_t{4'300'000'000}}) {
     Start(kNow, clock);
