@@ -106,7 +106,9 @@ int64_t Settle(Archive& record, int64_t clock) {
   int64_t& latest = record.last_clock_time;
   int64_t& setBackFrom = record.clock_set_back_from;
   int64_t& jumpedFrom = record.clock_jumped_from;
-  if (setBackFrom > 0 && clock >= setBackFrom) {
+  // The day of the moment set back from was paid before it: from its start the stamps are carried forward,
+  // and until the moment itself time stands still, as it does behind any moment seen.
+  if (setBackFrom > 0 && DateOf(clock) >= DateOf(setBackFrom)) {
     Carry(record, latest, setBackFrom);
     latest = setBackFrom;
     setBackFrom = 0;

@@ -64,6 +64,7 @@ TEST_F(RecordClockTest, AStartStandsAtTheLatestMomentOrFollowsAClockThatAJumpSho
       {"behind, a jump", kNow - 4 * kDay, 0, kNow, kNow - 2 * kDay, kNow - 2 * kDay, 0, kNow, 2 * kDay, true},
       // At the moment set back from the stamps are carried forward to it: only what lies beyond pays.
       {"caught up", kNow - 3 * kDay, 0, kNow, kNow + 100, kNow + 100, 0, 0, 100, false},
+      {"on the day set back from", kNow - 3 * kDay, 0, kNow, kNow - 2 * kHour, kNow, 0, 0, 0, false},
       {"caught up a day later", kNow - 3 * kDay, 0, kNow, kNow + kDay, kNow + kDay, 0, 0, kDay, true},
   };
   for (const auto& c : kCases) {
