@@ -38,6 +38,9 @@ void Earnings::SyncCountdown() {
 
 void Earnings::Tick() {
   if (!is_init_ || EarningIsFull()) return;
+  // A frame may follow a sleep of the device, which no change of the focus tells of, and frames are never
+  // longer than a few tenths of a second: the steps that the present has passed are counted at once.
+  CatchUp();
   cdTime -= Time::RealDelta();
   if (cdTime > 0) return;
   // The frames and the present, counted in whole seconds, may part by a fraction of one.
