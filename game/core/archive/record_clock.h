@@ -41,12 +41,17 @@ std::optional<int> Today();
 // What a countdown on the screen counts from: the present, or the device clock without one.
 DateTime ShownNow();
 
-// Seconds from the stamp to the present; 0 while the present is earlier, or unknown.
-int64_t SecondsSince(int64_t stamp);
+// Seconds from the stamp to the present; 0 while the present is earlier, or unknown. The stamps are read by
+// reference, after the present: taking it may carry them.
+int64_t SecondsSince(const int64_t& stamp);
 // Sets the stamp to the present; a stamp never goes back. Without a present the latest moment seen stands
 // in for it, so that a wait that begins then still runs.
 void Stamp(int64_t& stamp);
 // Whether the present's day is later than `date` (yyyymmdd); false without a present.
-bool IsLaterDay(int64_t date);
+template <class Date>
+bool IsLaterDay(const Date& date) {
+  const std::optional<int> today = Today();
+  return today && *today > date;
+}
 
 }  // namespace tolvane::RecordClock

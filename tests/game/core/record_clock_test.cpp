@@ -97,6 +97,15 @@ TEST_F(RecordClockTest, InARunOnlyTheSteadyClockMovesThePresent) {
   DeviceClock::Pass(kHour);
   EXPECT_EQ(RecordClock::Now(), kNow - 3 * kDay + kHour);
   EXPECT_EQ(record.clock_set_back_from, kNow + kHour);
+
+  // A run that reaches the day of the moment set back from, which was paid before it, goes on from that moment.
+  Start(kNow - 12 * kHour, 0, kNow + 3 * kHour, kNow - 12 * kHour);
+  ASSERT_EQ(RecordClock::Now(), kNow - 12 * kHour);
+  DeviceClock::Pass(9 * kHour);
+  EXPECT_EQ(RecordClock::Now(), kNow + 12 * kHour);
+  EXPECT_EQ(record.clock_set_back_from, 0);
+  EXPECT_FALSE(RecordClock::IsLaterDay(record.loginDate));
+  EXPECT_EQ(RecordClock::SecondsSince(record.last_get_reward_time), 9 * kHour);
 }
 
 TEST_F(RecordClockTest, AFirstStartFarAheadIsPutRightWithinADay) {
