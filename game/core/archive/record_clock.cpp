@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "framework/core/time/date_time.h"
 #include "game/core/archive/archive.h"
@@ -101,19 +102,29 @@ void GiveWay(Archive& record, int64_t present) {
   }
 }
 
+// The day of the moment set back from was paid before it: once the present reaches that day, every stamp is
+// carried forward from the latest moment seen to that moment, and the present stands at it.
+bool IsOnDaySetBackFrom(const Archive& record, int64_t present) {
+  return record.clock_set_back_from > 0 && DateOf(present) >= DateOf(record.clock_set_back_from);
+}
+
+void ReachSetBackFrom(Archive& record) {
+  Carry(record, record.last_clock_time, record.clock_set_back_from);
+  record.last_clock_time = std::exchange(record.clock_set_back_from, 0);
+}
+
 // The present of a start, from the device clock and what the record has seen.
 int64_t Settle(Archive& record, int64_t clock) {
   int64_t& latest = record.last_clock_time;
   int64_t& setBackFrom = record.clock_set_back_from;
   int64_t& jumpedFrom = record.clock_jumped_from;
-  if (setBackFrom > 0 && clock >= setBackFrom) {
-    Carry(record, latest, setBackFrom);
-    latest = setBackFrom;
-    setBackFrom = 0;
-  }
+  // Until the clock reaches the moment itself, time stands still, as it does behind any moment seen.
+  if (IsOnDaySetBackFrom(record, clock)) ReachSetBackFrom(record);
   if (clock - latest > kLargestLead) {
-    // A jump behind the moment set back from passes over what was lived before it, and shows nothing.
-    if (setBackFrom == 0) jumpedFrom = latest;
+    // A jump behind the moment set back from passes over what was lived before it, and shows nothing. The
+    // first present of a record passes over every earlier moment: a clock far ahead at the first start is
+    // put right as one far ahead at a later start is.
+    if (setBackFrom == 0) jumpedFrom = std::max(latest, kFirstSecond);
   } else if (latest - clock > kLargestLead && setBackFrom == 0 && jumpedFrom > 0 && clock >= jumpedFrom) {
     // Back into the stretch that the last jump passed over: the clock of that jump was wrong. Once only, or
     // moves back and forth within it would pay again and again.
@@ -141,8 +152,16 @@ std::optional<int64_t> Now() {
     const int64_t present = Settle(record, *clock);
     anchor = Anchor{present, steady, record.clock_set_back_from > 0 ? record.clock_set_back_from - present : 0};
   }
-  const int64_t present =
-      std::min(anchor->present + static_cast<int64_t>(std::floor(steady - anchor->steady)), kLastSecond);
+  const auto read = [&] {
+    return std::min(anchor->present + static_cast<int64_t>(std::floor(steady - anchor->steady)), kLastSecond);
+  };
+  int64_t present = read();
+  if (anchor->lead > 0 && IsOnDaySetBackFrom(record, present)) {
+    // In a run the present goes on from that moment: every stamp has moved with it, so nothing is paid.
+    ReachSetBackFrom(record);
+    anchor->present += std::exchange(anchor->lead, 0);
+    present = read();
+  }
   // Time spent here was lived: the moment set back from moves on with it.
   record.last_clock_time = std::max(record.last_clock_time, present);
   if (anchor->lead > 0) record.clock_set_back_from = record.last_clock_time + anchor->lead;
@@ -166,7 +185,7 @@ DateTime ShownNow() {
   return now ? DateTime::FromUtcSeconds(*now) : DateTime::Now();
 }
 
-int64_t SecondsSince(int64_t stamp) {
+int64_t SecondsSince(const int64_t& stamp) {
   const std::optional<int64_t> now = Now();
   return now ? std::max<int64_t>(*now - stamp, 0) : 0;
 }
@@ -174,11 +193,6 @@ int64_t SecondsSince(int64_t stamp) {
 void Stamp(int64_t& stamp) {
   const std::optional<int64_t> now = Now();
   stamp = std::max(stamp, now.value_or(Archive::Instance().last_clock_time));
-}
-
-bool IsLaterDay(int64_t date) {
-  const std::optional<int> today = Today();
-  return today && *today > date;
 }
 
 }  // namespace tolvane::RecordClock

@@ -15,12 +15,13 @@
 //   clock while the game runs changes nothing until the next start.
 // - At a start the present never goes back behind the latest moment already seen, which the record keeps:
 //   while the clock is set back, time stands still.
-// - Except once after a jump forward by more than a day between starts: a clock set back by more than a day
-//   into the stretch that the jump passed over shows that the jump's clock was wrong. The present follows
-//   it, so that a clock put right brings idle gold and the daily refresh back within a day. Every stamp is
-//   carried back with it, so nothing is paid and no wait grows, and the moment it was set back from is kept.
-//   When the clock reaches that moment again the stamps are carried forward to it: the stretch before it
-//   pays nothing twice.
+// - Except once after a jump forward by more than a day between starts (the first start with a present is
+//   one, over every earlier moment): a clock set back by more than a day into the stretch that the jump
+//   passed over shows that the jump's clock was wrong. The present follows it, so that a clock put right
+//   brings idle gold and the daily refresh back within a day. Every stamp is carried back with it, so
+//   nothing is paid and no wait grows, and the moment it was set back from is kept. When the clock reaches
+//   that moment's day, which was paid before, the stamps are carried forward to the moment and time stands
+//   there until the clock reaches it: the stretch before it pays nothing twice.
 // - A clock before 1970 or after 2106, which no stamp can hold, and one on 1970-01-01, where a clock that has
 //   lost its power starts again, are no present: nothing is due and nothing is stamped.
 namespace tolvane::RecordClock {
@@ -40,12 +41,17 @@ std::optional<int> Today();
 // What a countdown on the screen counts from: the present, or the device clock without one.
 DateTime ShownNow();
 
-// Seconds from the stamp to the present; 0 while the present is earlier, or unknown.
-int64_t SecondsSince(int64_t stamp);
+// Seconds from the stamp to the present; 0 while the present is earlier, or unknown. The stamps are read by
+// reference, after the present: taking it may carry them.
+int64_t SecondsSince(const int64_t& stamp);
 // Sets the stamp to the present; a stamp never goes back. Without a present the latest moment seen stands
 // in for it, so that a wait that begins then still runs.
 void Stamp(int64_t& stamp);
 // Whether the present's day is later than `date` (yyyymmdd); false without a present.
-bool IsLaterDay(int64_t date);
+template <class Date>
+bool IsLaterDay(const Date& date) {
+  const std::optional<int> today = Today();
+  return today && *today > date;
+}
 
 }  // namespace tolvane::RecordClock

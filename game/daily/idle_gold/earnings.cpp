@@ -38,6 +38,9 @@ void Earnings::SyncCountdown() {
 
 void Earnings::Tick() {
   if (!is_init_ || EarningIsFull()) return;
+  // A frame may follow a sleep of the device, which no change of the focus tells of, and frames are never
+  // longer than a few tenths of a second: the steps that the present has passed are counted at once.
+  CatchUp();
   cdTime -= Time::RealDelta();
   if (cdTime > 0) return;
   // The frames and the present, counted in whole seconds, may part by a fraction of one.
@@ -62,12 +65,15 @@ void Earnings::Earn(int64_t steps) {
 int Earnings::GetGoldCoin() {
   int64_t& stamp = Archive::Instance().last_get_reward_time;
   const int interval = GlobalConfig::HANG_GOLD_INTERVAL;
+  const bool wasFull = EarningIsFull();
   // What is paid is used up, with or without a present. The step that is running goes on, so the stamp
   // becomes its start; only whole steps beyond the bag's limit are let go.
   int64_t paidUpTo = stamp + int64_t{accumulatedNum} * interval;
   if (const std::optional<int64_t> now = RecordClock::Now(); now && *now > paidUpTo)
     paidUpTo = *now - (*now - paidUpTo) % interval;
   stamp = paidUpTo;
+  // A full bag holds its countdown still, though the step goes on: it runs again from where that step is.
+  if (wasFull) SyncCountdown();
   Log::Message("记录上次时间为:" + std::to_string(stamp));
   accumulatedNum = 0;
   return std::exchange(accumulatedCoin, 0);

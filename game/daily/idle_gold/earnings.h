@@ -16,7 +16,7 @@ class Earnings : public Singleton<Earnings> {
   // After the record has been loaded.
   void Init();
   void Tick();
-  // Adds the steps that the clock has made while no frames ran.
+  // Adds the steps that the clock has made while no frames ran: in the background, or asleep.
   void CatchUp();
   // Empties the bag and returns its coins for the caller to credit. The countdown runs on.
   int GetGoldCoin();

@@ -64,6 +64,7 @@ TEST_F(RecordClockTest, AStartStandsAtTheLatestMomentOrFollowsAClockThatAJumpSho
       {"behind, a jump", kNow - 4 * kDay, 0, kNow, kNow - 2 * kDay, kNow - 2 * kDay, 0, kNow, 2 * kDay, true},
       // At the moment set back from the stamps are carried forward to it: only what lies beyond pays.
       {"caught up", kNow - 3 * kDay, 0, kNow, kNow + 100, kNow + 100, 0, 0, 100, false},
+      {"on the day set back from", kNow - 3 * kDay, 0, kNow, kNow - 2 * kHour, kNow, 0, 0, 0, false},
       {"caught up a day later", kNow - 3 * kDay, 0, kNow, kNow + kDay, kNow + kDay, 0, 0, kDay, true},
   };
   for (const auto& c : kCases) {
@@ -96,6 +97,33 @@ TEST_F(RecordClockTest, InARunOnlyTheSteadyClockMovesThePresent) {
   DeviceClock::Pass(kHour);
   EXPECT_EQ(RecordClock::Now(), kNow - 3 * kDay + kHour);
   EXPECT_EQ(record.clock_set_back_from, kNow + kHour);
+
+  // A run that reaches the day of the moment set back from, which was paid before it, goes on from that moment.
+  Start(kNow - 12 * kHour, 0, kNow + 3 * kHour, kNow - 12 * kHour);
+  ASSERT_EQ(RecordClock::Now(), kNow - 12 * kHour);
+  DeviceClock::Pass(9 * kHour);
+  EXPECT_EQ(RecordClock::Now(), kNow + 12 * kHour);
+  EXPECT_EQ(record.clock_set_back_from, 0);
+  EXPECT_FALSE(RecordClock::IsLaterDay(record.loginDate));
+  EXPECT_EQ(RecordClock::SecondsSince(record.last_get_reward_time), 9 * kHour);
+}
+
+TEST_F(RecordClockTest, AFirstStartFarAheadIsPutRightWithinADay) {
+  Start(0, kNow + 2 * kDay);
+  ASSERT_EQ(RecordClock::Now(), kNow + 2 * kDay);
+  RecordClock::Stamp(record.last_get_reward_time);
+  record.loginDate = DateOf(kNow + 2 * kDay);
+
+  RecordClock::BeginSession();
+  DeviceClock::Simulate(kNow);
+  EXPECT_EQ(RecordClock::Now(), kNow);
+  EXPECT_EQ(RecordClock::SecondsSince(record.last_get_reward_time), 0);
+  EXPECT_FALSE(RecordClock::IsLaterDay(record.loginDate)) << "the day was done";
+
+  RecordClock::BeginSession();
+  DeviceClock::Simulate(kNow + kDay);
+  EXPECT_EQ(RecordClock::SecondsSince(record.last_get_reward_time), kDay);
+  EXPECT_TRUE(RecordClock::IsLaterDay(record.loginDate));
 }
 
 TEST_F(RecordClockTest, AClockWithoutAPresentStampsOnlyWhatWasSeen) {
