@@ -1,0 +1,207 @@
+// The whole game on a table with a slip in it, and what comes of that.
+
+#include <algorithm>
+
+#include "engine/assets/assets.h"
+#include "engine/core/strings.h"
+#include "framework/core/config/content_report.h"
+#include "game/core/flow/game.h"
+#include "game/player/role.h"
+#include "tools/playtest/bot/bot.h"
+#include "tools/playtest/sight.h"
+#include "tools/stress/supervisor.h"
+#include "tools/stress/table_mutator.h"
+#include "tools/stress/workbench.h"
+
+namespace stress {
+namespace {
+
+// Enough for the five frames of start-up, and for a damaged start to say so.
+constexpr float kStartSeconds = 2;
+// How long a page may take to open after its button, as a player would wait.
+constexpr float kPageSeconds = 10;
+constexpr float kBattleHudSeconds = 1;
+constexpr std::string_view kVerticalTable = "Config/GlobalConfig.txt";
+// A player new to the game, on the first level, once in so many cases; the others play from the middle of
+// the game, where every page is open, a level that the bot wins on the shipped tables.
+constexpr int kNewPlayerShare = 4;
+constexpr int kFirstLevelWithAllPages = 8, kLastLevelWon = 20;
+
+// A page of the home screen: the button that opens it, and a node that shows when it is open.
+struct Page {
+  std::string_view name, button, shown;
+};
+constexpr Page kPages[] = {{"weapons", "GrowBtn", "GrowUI(Clone)"},   {"talents", "TalentBtn", "TalentUI(Clone)"},
+                           {"shop", "ShopBtn", "ShopUI(Clone)"},      {"tasks", "TaskBtn", "TaskUI(Clone)"},
+                           {"settings", "SetBtn", "SetPanel"}};
+
+// Why a case breaks the game, as it is counted.
+class Breaking : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Keeps the error lines that the game logs while it lives.
+class ErrorLines {
+ public:
+  ErrorLines() {
+    outer_sink_ = Log::SetSink([this](LogLevel level, std::string_view text) {
+      if (level == LogLevel::Error) lines_.emplace_back(text);
+      outer_sink_(level, text);
+    });
+  }
+  ErrorLines(const ErrorLines&) = delete;
+  ~ErrorLines() { Log::SetSink(outer_sink_); }
+
+  const std::vector<std::string>& Lines() const { return lines_; }
+  // What Guard and the game's own loop write for an exception that they caught.
+  bool HasException() const {
+    return std::ranges::any_of(lines_, [](const std::string& line) {
+      return line.find(" failed: ") != line.npos || line.find("exception") != line.npos;
+    });
+  }
+
+ private:
+  Log::Sink outer_sink_;
+  std::vector<std::string> lines_;
+};
+
+// Whether a person would find the mistake: the file, and the line of a row or key in it, or no line for
+// something that is missing.
+bool IsLocated(const ContentProblem& problem, const std::vector<std::string_view>& lines) {
+  if (problem.file.empty()) return false;
+  if (problem.line == 0) return problem.message.find("missing") != std::string::npos;
+  if (problem.line < 0 || problem.line > static_cast<int>(lines.size())) return false;
+  const std::string_view line = lines[problem.line - 1];
+  return !line.empty() && !line.starts_with('#');
+}
+
+void Until(Session& session, std::string_view what, float seconds, auto holds) {
+  const Condition condition = [&](Session&) { return Verdict{holds(), ""}; };
+  try {
+    session.Until(condition, seconds);
+  } catch (const Failure&) {
+    throw Breaking(fmt::format("cannot reach {}", what));
+  }
+}
+
+void GoHome(Session& session, std::string_view when) {
+  try {
+    Bot(session).GoHome();
+  } catch (const Failure&) {
+    throw Breaking(fmt::format("cannot reach home{}", when));
+  }
+}
+
+void VisitPage(Session& session, const Page& page) {
+  GoHome(session, "");
+  Until(session, page.name, kPageSeconds, [&] { return FindTouchPoint(page.button).has_value(); });
+  session.Tap(*FindTouchPoint(page.button));
+  Until(session, page.name, kPageSeconds, [&] { return FindShown(page.shown) != nullptr; });
+}
+
+// Returns whether the bot won it.
+bool PlayBattle(Session& session) {
+  GoHome(session, "");
+  Bot bot(session);
+  try {
+    bot.FightFor(Session::kFrameSeconds);
+  } catch (const Failure&) {
+    throw Breaking("cannot start a battle");
+  }
+  Until(session, "the battle HUD", kBattleHudSeconds, [] { return FindShown("BattleUI(Clone)") != nullptr; });
+  const Role& role = Game::instance().role();
+  if (role.hpMax() <= 0) throw Breaking("0 health");
+  if (!role.activeGun()) throw Breaking("no gun");
+  Bot::Outcome outcome;
+  try {
+    outcome = bot.Fight();
+  } catch (const Failure& failure) {
+    if (std::string_view(failure.what()).find("finish the battle") != std::string_view::npos)
+      throw Breaking("a battle that never ends");
+    throw Breaking("cannot play a battle");
+  }
+  GoHome(session, " after a battle");
+  return outcome.isWon;
+}
+
+// Starts the game on the mutated table. Refused content must say where each mistake is; accepted
+// content must let the bot reach every screen and play a battle to its end.
+class TableTrial : public Trial {
+ public:
+  explicit TableTrial(std::string folder) : folder_(std::move(folder)) {
+    const Assets assets({ShippedContentFolder()});
+    for (const std::string& path : Assets::Get().List(TextAsset::kExtension)) {
+      const std::string name = path + std::string(TextAsset::kExtension);
+      if (path.starts_with("Config/")) tables_.push_back({path, name, ReadFile(ShippedContentFolder() + '/' + name)});
+    }
+    std::ranges::sort(tables_, {}, &AssetFile::name);
+  }
+
+  bool Run(RandomStream& random) override {
+    // In turn, so that each table has its share of any stretch of cases.
+    const AssetFile& table = tables_[number % tables_.size()];
+    NoteSubject(table.name);
+    const MutatedTable mutated = MutateTable(table.bytes, table.name == kVerticalTable, random);
+    fmt::print("mutating {}: {}\n", table.name, mutated.slip);
+    WriteFile(folder_ + '/' + table.name, mutated.text);
+    const bool isNew = random.Range(0, kNewPlayerShare) == 0;
+    Options options = isNew ? NewGame(random) : SeasonedGame(random, random.Range(kFirstLevelWithAllPages, kLastLevelWon + 1));
+    options.contentFolders = {folder_};
+    Session session(options);
+    const ErrorLines errors;  // after the session's own watch, which it hands the lines on to
+    session.log.Allow("");
+    const std::string outcome = Play(session, mutated.text, isNew);
+    const bool isCrash = errors.HasException();
+    NoteOutcome(isCrash ? "crash: an exception" : outcome, isCrash || !outcome.starts_with("played") && outcome != "refused");
+    return !errors.Lines().empty();
+  }
+
+ private:
+  static Options NewGame(RandomStream& random) {
+    Options options;
+    options.seed = random.Next();
+    options.Set("--set", "isShowGuide=false", "");
+    return options;
+  }
+
+  static Options SeasonedGame(RandomStream& random, int level) {
+    Options options = NewGame(random);
+    std::string record = kSeasonedRecord;
+    constexpr std::string_view kLevel = R"("level":24)";
+    record.replace(record.find(kLevel), kLevel.size(), fmt::format(R"("level":{})", level));
+    options.Set("--record", record, "");
+    return options;
+  }
+
+  static std::string Play(Session& session, const std::string& text, bool isNew) {
+    session.Wait(kStartSeconds);
+    if (ContentReport::Damaged()) return Refusal(text);
+    try {
+      // Some pages open only later in the game.
+      if (!isNew) for (const Page& page : kPages) VisitPage(session, page);
+      // The bot may lose a battle on the shipped tables too.
+      return PlayBattle(session) ? "played, won" : "played, lost";
+    } catch (const Breaking& breaking) {
+      return breaking.what();
+    }
+  }
+
+  static std::string Refusal(const std::string& text) {
+    const std::vector<std::string_view> lines = engine::Split(text, '\n');
+    for (const ContentProblem& problem : ContentReport::Problems()) {
+      fmt::print("refused: {}\n", problem.Located());
+      if (!IsLocated(problem, lines)) return "refused without file:line";
+    }
+    return "refused";
+  }
+
+  std::string folder_;
+  std::vector<AssetFile> tables_;
+};
+
+}  // namespace
+
+std::unique_ptr<Trial> MakeTableTrial(const std::string& folder) { return std::make_unique<TableTrial>(folder); }
+
+}  // namespace stress
