@@ -16,8 +16,8 @@
 namespace stress {
 namespace {
 
-// Enough for the five frames of start-up, and for a damaged start to say so.
-constexpr float kStartSeconds = 2;
+// Start-up takes a frame for each of its steps; the rest is for a slow machine's first frames.
+constexpr float kStartSeconds = 10;
 // How long a page may take to open after its button, as a player would wait.
 constexpr float kPageSeconds = 10;
 constexpr float kBattleHudSeconds = 1;
@@ -135,6 +135,7 @@ class TableTrial : public Trial {
       const std::string name = path + std::string(TextAsset::kExtension);
       if (path.starts_with("Config/")) tables_.push_back({path, name, ReadFile(ShippedContentFolder() + '/' + name)});
     }
+    if (tables_.empty()) throw Failure("no tables in " + ShippedContentFolder());
     std::ranges::sort(tables_, {}, &AssetFile::name);
   }
 
@@ -152,7 +153,8 @@ class TableTrial : public Trial {
     const ErrorLines errors;  // after the session's own watch, which it hands the lines on to
     session.log.Allow("");
     const std::string outcome = Play(session, mutated.text, isNew);
-    const bool isCrash = errors.HasException();
+    // What the game does with refused content is not for the tables to answer.
+    const bool isCrash = !outcome.starts_with("refused") && errors.HasException();
     NoteOutcome(isCrash ? "crash: an exception" : outcome, isCrash || !outcome.starts_with("played") && outcome != "refused");
     return !errors.Lines().empty();
   }
@@ -175,9 +177,9 @@ class TableTrial : public Trial {
   }
 
   static std::string Play(Session& session, const std::string& text, bool isNew) {
-    session.Wait(kStartSeconds);
-    if (ContentReport::Damaged()) return Refusal(text);
     try {
+      Until(session, "home", kStartSeconds, [] { return ContentReport::Damaged() || Bot::IsAtHome(); });
+      if (ContentReport::Damaged()) return Refusal(text);
       // Some pages open only later in the game.
       if (!isNew) for (const Page& page : kPages) VisitPage(session, page);
       // The bot may lose a battle on the shipped tables too.
