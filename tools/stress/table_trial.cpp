@@ -1,6 +1,7 @@
 // The whole game on a table with a slip in it, and what comes of that.
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/assets/assets.h"
 #include "engine/core/strings.h"
@@ -149,10 +150,19 @@ class TableTrial : public Trial {
     const bool isNew = random.Range(0, kNewPlayerShare) == 0;
     Options options = isNew ? NewGame(random) : SeasonedGame(random, random.Range(kFirstLevelWithAllPages, kLastLevelWon + 1));
     options.contentFolders = {folder_};
-    Session session(options);
+    std::optional<Session> session;
+    try {
+      session.emplace(options);
+    } catch (const std::exception&) {
+      // The record to start from is made from the tables, before the game starts.
+      const bool isRefused = ContentReport::Damaged();
+      const std::string outcome = isRefused ? Refusal(mutated.text) : "crash: the start threw";
+      NoteOutcome(outcome, outcome != "refused");
+      return true;
+    }
     const ErrorLines errors;  // after the session's own watch, which it hands the lines on to
-    session.log.Allow("");
-    const std::string outcome = Play(session, mutated.text, isNew);
+    session->log.Allow("");
+    const std::string outcome = Play(*session, mutated.text, isNew);
     // What the game does with refused content is not for the tables to answer.
     const bool isCrash = !outcome.starts_with("refused") && errors.HasException();
     NoteOutcome(isCrash ? "crash: an exception" : outcome, isCrash || !outcome.starts_with("played") && outcome != "refused");
