@@ -8,6 +8,8 @@
 #include "engine/scene/define_component.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "framework/core/config/content_report.h"
+#include "framework/core/text/format_text.h"
 #include "framework/core/log/log_system.h"
 #include "framework/core/platform/platform.h"
 #include "framework/core/pool/pool_manager.h"
@@ -92,14 +94,6 @@ void TickManagers() {
   }
 }
 
-void OnFocusChanged(bool hasFocus) {
-  if (hasFocus) return Earnings::instance().CatchUp();
-  if (!Archive::Instance().IsLoaded() || GlobalConfig::IS_DELETE_ARCHIVE) return;
-  UISystem::startui().coin.CreditCoinsInFlight();
-  UISystem::messageui().giftBag().CreditCoinsInFlight();
-  Archive::Instance().Save();
-}
-
 }  // namespace
 
 DEFINE_COMPONENT(Main, Component);
@@ -113,12 +107,42 @@ void Main::OnStart() {
                                     {&Main::LoadRecord, 70},    {&Main::BuildManagers, 80},
                                     {&Main::OpenScreens, 90},   {&Main::EnterGame, 100}};
 
-  Engine::Get().onFocusChanged.Add(this, OnFocusChanged);
+  // The player's language is known once the record is read, so the report is looked at from then on;
+  // a step that fails looks at it at once.
+  static constexpr const Step* kFirstChecked = &kSteps[2];
+
+  Engine::Get().onFocusChanged.Add(this, [this](bool hasFocus) { OnFocusChanged(hasFocus); });
   StartRoutine([this, step = std::begin(kSteps)]() mutable {
-    (this->*step->run)();
+    const bool ran = Guard("Main", [&] { (this->*step->run)(); });
+    if (ContentReport::Damaged() && (!ran || step >= kFirstChecked)) {
+      StopForDamagedContent();
+      return false;
+    }
+    if (!ran) return false;
     loading_->rate = step->percent;
     return ++step != std::end(kSteps);
   });
+}
+
+// Nothing is saved in a run that stopped: the last good record stays as it is.
+void Main::OnFocusChanged(bool hasFocus) {
+  if (is_stopped_) return;
+  if (hasFocus) return Earnings::instance().CatchUp();
+  if (!Archive::Instance().IsLoaded() || GlobalConfig::IS_DELETE_ARCHIVE) return;
+  UISystem::startui().coin.CreditCoinsInFlight();
+  UISystem::messageui().giftBag().CreditCoinsInFlight();
+  Archive::Instance().Save();
+}
+
+// A game on damaged content would freeze, never end a battle or lack a gun, so it does not play on with
+// what is left. The loading screen says why and stays; closing the window quits as ever.
+void Main::StopForDamagedContent() {
+  is_stopped_ = true;
+  const std::vector<ContentProblem>& problems = ContentReport::Problems();
+  std::string all;
+  for (const ContentProblem& problem : problems) all += "\n" + problem.Located();
+  Log::Error(FormatText("the content is damaged, so the start stops here; {0} mistakes:{1}", problems.size(), all));
+  loading_->ShowDamaged(problems);
 }
 
 void Main::OnUpdate() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -26,6 +27,9 @@ class Language {
   void Unload() { text_map_.clear(); }
   // An unknown key is logged and returned.
   std::string GetText(std::string_view key) const;
+  // The text, or none when the key is unknown or the last Load found a mistake in the table; logs nothing.
+  // For words about damaged content, which must not trust a table that was refused.
+  std::optional<std::string> FindIntactText(std::string_view key) const;
   // None when widgets keep their own.
   Asset<Font> GetFont() const;
 
@@ -37,6 +41,7 @@ class Language {
   };
 
   std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>> text_map_;
+  bool is_damaged_ = false;
 };
 
 }  // namespace tolvane

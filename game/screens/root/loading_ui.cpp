@@ -3,11 +3,14 @@
 #include "engine/scene/define_component.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
 #include "framework/presentation/sound/audio_system.h"
+#include "framework/core/text/format_text.h"
 #include "game/core/archive/archive.h"
+#include "game/core/localization/localization.h"
 
 namespace tolvane {
 namespace {
@@ -15,6 +18,26 @@ namespace {
 constexpr int kStep = 3;
 constexpr int kFull = 100;
 constexpr float kBlinkSeconds = 0.3f;
+
+// What the damaged screen says when the texts cannot be trusted; the same as the English table's.
+constexpr std::string_view kDamagedKey = "CONTENT_DAMAGED";
+constexpr std::string_view kDamagedEnglish =
+    "The game's data is damaged, so it cannot start. Your saved progress is untouched.";
+constexpr std::string_view kMoreKey = "CONTENT_DAMAGED_MORE";
+constexpr std::string_view kMoreEnglish = "and {0} more";
+// The place of each mistake stands out, so that one is told from the next.
+constexpr std::string_view kPlaceColour = "#ffe26a";
+
+std::string Marked(const ContentProblem& problem) {
+  const std::string located = problem.Located();
+  const size_t place = located.size() - problem.message.size();
+  return FormatText("<color={0}>{1}</color>{2}", kPlaceColour, located.substr(0, place), problem.message);
+}
+
+std::string DamagedText(std::string_view key, std::string_view english) {
+  const Language* language = Localization::instance().activeLanguage();
+  return language ? language->FindIntactText(key).value_or(std::string(english)) : std::string(english);
+}
 
 void EnableAudio(bool isOn) {
   AudioSystem::instance().EnableMusic(isOn);
@@ -37,6 +60,30 @@ void LoadingUI::Create(NodeRef root) {
   progress_image_->fill = 0;
   bar->SetActive(true);
   EnableAudio(false);
+}
+
+void LoadingUI::ShowDamaged(const std::vector<ContentProblem>& problems) {
+  loading_ui_->Need("progress")->SetActive(false);
+  loading_ui_->Need("Damaged")->SetActive(true);
+  loading_ui_->Need<Text>("Damaged/Panel/Title")->text = DamagedText(kDamagedKey, kDamagedEnglish);
+  FillMistakes(problems);
+}
+
+// As many whole lines as the well holds at their full size, so that none is shrunk below legibility.
+void LoadingUI::FillMistakes(const std::vector<ContentProblem>& problems) {
+  const Handle<Text> mistakes = loading_ui_->Need<Text>("Damaged/Panel/Well/Mistakes");
+  const Vec2 room = Rect::Of(mistakes->node())->Size();
+  std::string shown;
+  size_t count = 0;
+  for (; count < problems.size(); ++count) {
+    mistakes->text = shown + (count > 0 ? "\n" : "") + Marked(problems[count]);
+    if (count > 0 && mistakes->PreferredSize(room.x).y > room.y) break;
+    shown = mistakes->text;
+  }
+  mistakes->text = shown;
+  const size_t more = problems.size() - count;
+  const Handle<Text> rest = loading_ui_->Need<Text>("Damaged/Panel/More");
+  rest->text = more > 0 ? FormatText(DamagedText(kMoreKey, kMoreEnglish), more) : "";
 }
 
 void LoadingUI::OnUpdate() {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/component.h"
+#include "framework/core/config/content_report.h"
 #include "game/base.h"
 
 namespace engine {
@@ -17,12 +20,16 @@ class LoadingUI : public Component {
   COMPONENT(LoadingUI)
  public:
   void Create(NodeRef root);
+  // In place of the bar, for good: the game's data is damaged, the first of the mistakes that fit and how
+  // many more there are. In the player's language, or in English when the texts are not to be trusted.
+  void ShowDamaged(const std::vector<vantrobe::ContentProblem>& problems);
 
   int rate = 0;  // percent
 
  private:
   void OnUpdate() override;
   void Complete();
+  void FillMistakes(const std::vector<vantrobe::ContentProblem>& problems);
 
   bool is_complete_ = false;
   int progress_num_ = 20;
