@@ -5,6 +5,8 @@ cmake_minimum_required(VERSION 3.25)
 set(not_keys UIID ON_TASK_UPDATE_ONLINE_TIME)
 file(READ ${ROOT}/content/Config/TextEnglish.txt table)
 file(GLOB_RECURSE sources ${ROOT}/game/*.cpp ${ROOT}/game/*.h)
+# The content rules name the keys and columns of the tables, which are no text keys.
+list(FILTER sources EXCLUDE REGEX "/game/core/content_rules/")
 foreach(source ${sources})
   file(READ ${source} code)
   string(REGEX MATCHALL "\"[0-9]*[A-Z][A-Z][A-Z0-9_]+\"|Localized\\(\"[^\"]+\"[,)]" literals "${code}")

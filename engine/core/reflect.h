@@ -19,6 +19,11 @@
   }
 
 #define OPTIONAL_FIELD(field) ::engine::RuledField(field, ::engine::FieldRule::kOptional)
+// A required number column that must lie between `least` and `most`, both included; an empty cell's
+// initial value too.
+#define RANGED_FIELD(field, least, most) ::engine::RuledField(field, ::engine::FieldRule::Within(least, most))
+#define AT_LEAST_FIELD(field, least) ::engine::RuledField(field, ::engine::FieldRule::AtLeast(least))
+#define AT_MOST_FIELD(field, most) ::engine::RuledField(field, ::engine::FieldRule::AtMost(most))
 
 // Gives an enum's values their names in content, in order from 0. Goes beside the enum, at namespace
 // scope: ENUM_NAMES(Align, "left centre right")
@@ -36,6 +41,8 @@ struct FieldRule {
   static const FieldRule kRequired, kOptional;
   // Required, and between the two, both included.
   static constexpr FieldRule Within(double least, double most) { return {false, least, most}; }
+  static constexpr FieldRule AtLeast(double least) { return Within(least, std::numeric_limits<double>::infinity()); }
+  static constexpr FieldRule AtMost(double most) { return Within(-std::numeric_limits<double>::infinity(), most); }
 
   constexpr bool Admits(double value) const { return value >= least && value <= most; }
 };

@@ -4,7 +4,7 @@
 #include "engine/scene/template.h"
 #include "framework/core/config/config_utils.h"
 #include "game/core/config/global_config.h"
-#include "tools/content_check/row_check.h"
+#include "tools/content_check/tool_check.h"
 
 namespace tolvane {
 namespace {
@@ -29,9 +29,10 @@ void RequireIconInBothLooks(const RowCheck& check, const std::string& path) {
   RequireAsset<Sprite>(check, path + "_0");
 }
 
-void CheckTuningAssets(const RowCheck& check) {
-  GlobalConfig().VisitFields([&]<class T>(std::string_view, const T& value) {
+void CheckTuningAssets() {
+  GlobalConfig().VisitFields([&]<class T>(std::string_view key, const T& value) {
     if constexpr (std::is_same_v<T, ABAsset>) {
+      const RowCheck check = RowCheck::Key(key);
       if (&value == &GlobalConfig::FROZEN_MATERIAL) {
         RequireAsset<Material>(check, value.ab + '/' + value.prefab);
       } else {
@@ -41,28 +42,28 @@ void CheckTuningAssets(const RowCheck& check) {
   });
 }
 
-void CheckBattleAssets(Problems& problems) {
+void CheckBattleAssets() {
   for (const LevelConfig& level : Tables::level_config.GetDatas()) {
-    const RowCheck check(problems, "LevelConfig", level);
+    const RowCheck check("LevelConfig", ConfigManager::level_config, level);
     RequireTemplate(check, {"Scenes", level.SceneName});
     if (level.LevelType == EnumLevelType::BossLevel)
       RequireAsset<Sprite>(check, "UI/Level/" + level.BossModelPath);
   }
   for (const MonsterConfig& monster : Tables::monster_config.GetDatas()) {
-    const RowCheck check(problems, "MonsterConfig", monster);
+    const RowCheck check("MonsterConfig", ConfigManager::monster_config, monster);
     RequireTemplate(check, {monster.ModelPath, monster.Model});
     RequireTemplateIfNamed(check, {monster.WeaponPath, monster.WeaponRes});
     RequireTemplateIfNamed(check, {monster.WeaponBombEffectPath, monster.WeaponBombEffect});
     RequireTemplateIfNamed(check, {monster.BombEffectPath, monster.BombEffect});
   }
   for (const SceneItemConfig& item : Tables::scene_item_config.GetDatas()) {
-    RequireTemplate({problems, "SceneItemConfig", item}, {item.ModelPath, item.Model});
+    RequireTemplate({"SceneItemConfig", ConfigManager::scene_item_config, item}, {item.ModelPath, item.Model});
   }
 }
 
-void CheckGrowthAssets(Problems& problems) {
+void CheckGrowthAssets() {
   for (const GunConfig& gun : Tables::gun_configs.GetDatas()) {
-    const RowCheck check(problems, "GunConfig", gun);
+    const RowCheck check("GunConfig", ConfigManager::gun_configs, gun);
     for (const ABAsset& asset : {ABAsset{gun.ModelPath, gun.Model}, ABAsset{gun.AimPath, gun.Aim},
                                  gun.BulletFlyEffect, gun.HitEffect}) {
       RequireTemplate(check, asset);
@@ -70,29 +71,29 @@ void CheckGrowthAssets(Problems& problems) {
     RequireAsset<Sprite>(check, gun.IconPath + gun.Icon);
   }
   for (const TalentConfig& talent : Tables::talent_configs.GetDatas()) {
-    RequireIconInBothLooks({problems, "TalentConfig", talent}, talent.IconPath + talent.Icon);
+    RequireIconInBothLooks({"TalentConfig", ConfigManager::talent_configs, talent}, talent.IconPath + talent.Icon);
   }
   for (const TalentLevelConfig& level : Tables::talent_level_configs.GetDatas()) {
     for (const char* key : {"ExploreEffect", "LightningEffect", "HitEffect", "BallisticEffect"}) {
-      RequireTemplateIfNamed({problems, "TalentLevelConfig", level},
+      RequireTemplateIfNamed({"TalentLevelConfig", ConfigManager::talent_level_configs, level},
                              ConfigUtils::GetABAssetFromParmMap(level.EffectParams, key));
     }
   }
 }
 
-void CheckScreenAssets(Problems& problems) {
+void CheckScreenAssets() {
   for (const UIConfig& screen : Tables::ui_config.GetDatas())
-    RequireTemplate({problems, "UIConfig", screen}, {screen.ABName, screen.Prefab});
+    RequireTemplate({"UIConfig", ConfigManager::ui_config, screen}, {screen.ABName, screen.Prefab});
   for (const TaskConfig& task : Tables::task_configs.GetDatas())
-    RequireIconInBothLooks({problems, "TaskConfig", task}, task.IocnPath + task.Icon);
+    RequireIconInBothLooks({"TaskConfig", ConfigManager::task_configs, task}, task.IocnPath + task.Icon);
   for (const BranchLevelConfig& branch : Tables::branch_level_configs.GetDatas()) {
-    RequireAsset<Sprite>({problems, "BranchLevelConfig", branch}, branch.IocnPath + branch.Icon);
+    RequireAsset<Sprite>({"BranchLevelConfig", ConfigManager::branch_level_configs, branch}, branch.IocnPath + branch.Icon);
   }
 }
 
-void CheckRecordings(Problems& problems) {
+void CheckRecordings() {
   for (const AudioConfig& sound : Tables::audio_config.GetDatas()) {
-    const RowCheck check(problems, "AudioConfig", sound);
+    const RowCheck check("AudioConfig", ConfigManager::audio_config, sound);
     const std::string path = sound.ABName + '/' + sound.Prefab;
     check.Require(AudioClip::Load(path) != nullptr, "no sound {0}", path);
     for (const int id : sound.ExclusiveGroups) check.Follow("ExclusiveGroups", Tables::audio_config, id);
@@ -102,14 +103,11 @@ void CheckRecordings(Problems& problems) {
 }  // namespace
 
 Problems CheckTableAssets() {
-  Problems problems;
-  CheckTuningAssets({problems, "GlobalConfig"});
-  CheckBattleAssets(problems);
-  CheckGrowthAssets(problems);
-  CheckScreenAssets(problems);
-  CheckRecordings(problems);
-  CheckModels(problems);
-  return problems;
+  return Collect([] {
+    for (const auto check :
+         {CheckTuningAssets, CheckBattleAssets, CheckGrowthAssets, CheckScreenAssets, CheckRecordings, CheckModels})
+      check();
+  });
 }
 
 }  // namespace tolvane

@@ -9,7 +9,7 @@
 #include "framework/presentation/model/attach_point_map.h"
 #include "framework/presentation/model/effect_player.h"
 #include "game/core/config/global_config.h"
-#include "tools/content_check/row_check.h"
+#include "tools/content_check/tool_check.h"
 
 namespace tolvane {
 namespace {
@@ -75,16 +75,16 @@ void CheckGunModel(const RowCheck& check, const GunConfig& gun) {
 
 }  // namespace
 
-void CheckModels(Problems& problems) {
+void CheckModels() {
   for (const LevelConfig& level : Tables::level_config.GetDatas()) {
-    const ModelCheck scene({problems, "LevelConfig", level}, {"Scenes", level.SceneName});
-    for (const MonsterConfig* monster : MonstersOf(level)) scene.RequireFlyPath(monster->PathID);
+    const ModelCheck scene({"LevelConfig", ConfigManager::level_config, level}, {"Scenes", level.SceneName});
+    for (const MonsterConfig* monster : ContentRules::MonstersOf(level)) scene.RequireFlyPath(monster->PathID);
   }
   for (const MonsterConfig& monster : Tables::monster_config.GetDatas())
-    CheckMonsterModel({problems, "MonsterConfig", monster}, monster);
+    CheckMonsterModel({"MonsterConfig", ConfigManager::monster_config, monster}, monster);
   for (const GunConfig& gun : Tables::gun_configs.GetDatas())
-    CheckGunModel({problems, "GunConfig", gun}, gun);
-  ModelCheck({problems, "GlobalConfig"}, GlobalConfig::ROLE_MODEL)
+    CheckGunModel({"GunConfig", ConfigManager::gun_configs, gun}, gun);
+  ModelCheck(RowCheck::Key("GRENADE_ATTACH_POINT"), GlobalConfig::ROLE_MODEL)
       .RequirePoint(GlobalConfig::GRENADE_ATTACH_POINT);
 }
 

@@ -9,7 +9,7 @@
 #include "framework/presentation/sound/audio_player.h"
 #include "game/core/localization/local_child.h"
 #include "game/core/localization/local_text.h"
-#include "tools/content_check/row_check.h"
+#include "tools/content_check/tool_check.h"
 
 namespace tolvane {
 namespace {
@@ -48,13 +48,13 @@ void CheckTemplate(const RowCheck& check, const Node& root, const Texts& texts) 
 }  // namespace
 
 Problems CheckTemplates() {
-  Problems problems;
+  return Collect([] {
   const Texts texts = FirstLanguageTexts();
   for (const std::string& path : Assets::Get().List(Template::kExtension)) {
     if (const Asset<Template> source = Assets::Load<Template>(path))
-      CheckTemplate({problems, path + std::string(Template::kExtension)}, source->Root(), texts);
+      CheckTemplate(RowCheck(path + std::string(Template::kExtension)), source->Root(), texts);
   }
-  return problems;
+  });
 }
 
 }  // namespace tolvane

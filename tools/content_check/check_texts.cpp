@@ -3,7 +3,7 @@
 #include "framework/core/config/config_loader.h"
 #include "game/core/config/rows/language_config.h"
 #include "game/core/config/rows/text_config.h"
-#include "tools/content_check/row_check.h"
+#include "tools/content_check/tool_check.h"
 
 namespace tolvane {
 namespace {
@@ -18,17 +18,22 @@ void CheckGlyphs(const RowCheck& check, const Font& font, std::string_view text)
   }
 }
 
-Texts LoadTexts(Problems& problems, const LanguageConfig& language) {
+// Reports the problems of the language's texts unless `reports` is false.
+Texts LoadTexts(const ConfigParser<LanguageConfig>& table, const LanguageConfig& language, bool reports = true) {
   const Asset<Font> font = language.FontFile.empty()
                                ? Font::Default()
                                : Assets::Load<Font>(language.FontPath + '/' + language.FontFile);
-  RowCheck(problems, "LanguageConfig", language).Require(font != nullptr, "has no font");
+  if (reports) RowCheck("LanguageConfig", table, language).Require(font != nullptr, "has no font");
 
   ConfigParser<TextConfig> rows;
   ConfigLoader::LoadConfig(rows, language.TextFile);
   Texts texts;
   for (const TextConfig& row : rows.GetDatas()) {
-    const RowCheck check(problems, language.TextFile, row);
+    if (!reports) {
+      texts.emplace(row.KeyName, row.Text);
+      continue;
+    }
+    const RowCheck check(language.TextFile, rows, row);
     if (font) CheckGlyphs(check, *font, row.Text);
     check.Require(texts.emplace(row.KeyName, row.Text).second, "repeats the key {0}", row.KeyName);
     check.Require(!row.Text.empty(), "has no text");
@@ -54,11 +59,11 @@ void CompareLanguages(const RowCheck& check, const Texts& texts, const Texts& fi
 }
 
 template <class T>
-void CheckKeys(Problems& problems, const Texts& texts, std::string_view name, const ConfigParser<T>& table,
+void CheckKeys(const Texts& texts, std::string_view name, const ConfigParser<T>& table,
                std::initializer_list<std::string T::*> columns) {
   for (const T& row : table.GetDatas()) {
     for (const auto column : columns)
-      RowCheck(problems, name, row).Require(texts.contains(row.*column), "no text {0}", row.*column);
+      RowCheck(name, table, row).Require(texts.contains(row.*column), "no text {0}", row.*column);
   }
 }
 
@@ -67,28 +72,28 @@ void CheckKeys(Problems& problems, const Texts& texts, std::string_view name, co
 Texts FirstLanguageTexts() {
   ConfigParser<LanguageConfig> table;
   ConfigLoader::LoadConfig(table, "LanguageConfig");
-  Problems reportedByCheckTexts;
-  return table.GetDatas().empty() ? Texts() : LoadTexts(reportedByCheckTexts, table.GetDatas().front());
+  // CheckTexts reports their problems.
+  return table.GetDatas().empty() ? Texts() : LoadTexts(table, table.GetDatas().front(), false);
 }
 
-void CheckTexts(Problems& problems) {
+void CheckTexts() {
   ConfigParser<LanguageConfig> table;
   ConfigLoader::LoadConfig(table, "LanguageConfig");
   const auto& languages = table.GetDatas();
-  if (!RowCheck(problems, "LanguageConfig").Require(!languages.empty(), "has no language")) return;
+  if (!RowCheck(RowCheck::TableFile("LanguageConfig")).Require(!languages.empty(), "has no language")) return;
 
-  const Texts texts = LoadTexts(problems, languages.front());
+  const Texts texts = LoadTexts(table, languages.front());
   for (size_t i = 1; i < languages.size(); ++i) {
-    CompareLanguages({problems, languages[i].TextFile}, LoadTexts(problems, languages[i]), texts);
+    CompareLanguages(RowCheck(RowCheck::TableFile(languages[i].TextFile)), LoadTexts(table, languages[i]), texts);
   }
 
-  CheckKeys(problems, texts, "TalentConfig", Tables::talent_configs,
+  CheckKeys(texts, "TalentConfig", Tables::talent_configs,
             {&TalentConfig::Name, &TalentConfig::TryName, &TalentConfig::UnlockedDesc});
-  CheckKeys(problems, texts, "TalentLevelConfig", Tables::talent_level_configs, {&TalentLevelConfig::Desc});
-  CheckKeys(problems, texts, "TaskConfig", Tables::task_configs, {&TaskConfig::Name, &TaskConfig::Describe});
-  CheckKeys(problems, texts, "BranchLevelConfig", Tables::branch_level_configs,
+  CheckKeys(texts, "TalentLevelConfig", Tables::talent_level_configs, {&TalentLevelConfig::Desc});
+  CheckKeys(texts, "TaskConfig", Tables::task_configs, {&TaskConfig::Name, &TaskConfig::Describe});
+  CheckKeys(texts, "BranchLevelConfig", Tables::branch_level_configs,
             {&BranchLevelConfig::Describe});
-  CheckKeys(problems, texts, "ConditionsConfig", Tables::conditions_configs, {&ConditionsConfig::Describe});
+  CheckKeys(texts, "ConditionsConfig", Tables::conditions_configs, {&ConditionsConfig::Describe});
 }
 
 }  // namespace tolvane

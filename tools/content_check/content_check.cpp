@@ -1,10 +1,11 @@
 #include "tools/content_check/content_check.h"
 
 #include "engine/scene/node.h"
+#include "framework/core/config/content_report.h"
 #include "framework/core/resources/resource_loader.h"
 #include "framework/core/resources/resource_manager.h"
 #include "game/core/config/dynamic_config.h"
-#include "tools/content_check/row_check.h"
+#include "tools/content_check/tool_check.h"
 
 namespace tolvane {
 
@@ -14,10 +15,19 @@ void LoadTables() {
   ConfigManager::ParseConfig();
 }
 
+Problems Collect(void (*check)()) {
+  const size_t before = ContentReport::Problems().size();
+  check();
+  Problems problems;
+  for (size_t index = before; index < ContentReport::Problems().size(); ++index)
+    problems.push_back(ContentReport::Problems()[index].Located());
+  return problems;
+}
+
 Problems CheckTables() {
   Problems problems;
-  for (const auto check : {CheckLevels, CheckMonsters, CheckGrowth, CheckDailyRewards, CheckTexts})
-    check(problems);
+  for (const ContentProblem& problem : ContentReport::Problems()) problems.push_back(problem.Located());
+  for (std::string& problem : Collect(CheckTexts)) problems.push_back(std::move(problem));
   return problems;
 }
 

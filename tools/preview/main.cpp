@@ -24,6 +24,7 @@ constexpr int kWidestSheet = 1980;
 void CheckContent(const Options& options) {
   const Engine engine(SettingsFor(options));
   tolvane::LoadTables();
+  // The tables' problems that ConfigLoader logged come again, and Run counts them once.
   for (const auto check : {tolvane::CheckTableAssets, tolvane::CheckTables, tolvane::CheckTemplates}) {
     for (const std::string& problem : check()) Log::Error(problem);
   }

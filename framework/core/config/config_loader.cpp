@@ -31,10 +31,10 @@ fs::path EncryptedCopy(std::string_view folder, std::string_view table) {
 void LogProblems(std::string_view table, const fs::path& file, const TableReport& report) {
   for (size_t index = 0; index < report.problems.size(); ++index) {
     const TableProblem& problem = report.problems[index];
-    const std::string located =
-        FormatText("{0}:{1}: {2}", file.generic_string(), problem.line, problem.message);
-    Log::Error(report.failed == index ? FormatText("parse {0} failed! \n{1}", table, located) : located);
-    ContentReport::Add(file.generic_string(), problem.line, problem.message);
+    const ContentProblem located{file.generic_string(), problem.line, problem.message};
+    Log::Error(report.failed == index ? FormatText("parse {0} failed! \n{1}", table, located.Located())
+                                      : located.Located());
+    ContentReport::Add(located);
   }
 }
 

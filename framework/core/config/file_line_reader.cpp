@@ -32,7 +32,7 @@ void FileLineReader::MarkFailed() {
 TableReport FileLineReader::TakeReport() { return std::exchange(report_, {}); }
 
 void FileLineReader::AddProblem(std::string message, int line) {
-  report_.problems.push_back({line > 0 ? line : file_line_, std::move(message)});
+  report_.problems.push_back({line == kNoLine ? 0 : line > 0 ? line : file_line_, std::move(message)});
 }
 
 void FileLineReader::AddProblem(const std::exception& failure, int line) {

@@ -8,7 +8,7 @@
 
 namespace vantrobe {
 
-// A mistake in a table. `line` counts the lines of the file from 1, comments among them.
+// A mistake in a table. `line` counts the lines of the file from 1, comments among them; 0 is none.
 struct TableProblem {
   int line = 0;
   std::string message;
@@ -61,7 +61,10 @@ class FileLineReader : public IConfigParser {
 
   // The line being read, or after the text the last one.
   int FileLine() const { return file_line_; }
-  // A mistake at the line being read, or at `line`.
+  // For a mistake that no line shows, such as a missing key.
+  static constexpr int kNoLine = -1;
+
+  // A mistake at the line being read, or at `line`; at none for kNoLine.
   void AddProblem(std::string message, int line = 0);
   void AddProblem(const std::exception& failure, int line = 0);
   // The table fails at the last problem added, unless it failed before.

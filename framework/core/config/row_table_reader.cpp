@@ -49,6 +49,11 @@ std::string RowTableReader::ParseTableName(std::string_view path) {
   return std::string(file.substr(0, file.rfind('.')));
 }
 
+int RowTableReader::LineOf(int id) const {
+  const auto entry = id_lines_.find(id);
+  return entry == id_lines_.end() ? 0 : entry->second;
+}
+
 void RowTableReader::Clear() {
   m_Head.clear();
   line_ = -1;
@@ -171,6 +176,9 @@ void RowTableReader::ParseDataImpl(const TableField& field, size_t column, std::
       Fail("convert filed {0} from value {1} failed! col: {2} \n{3}", header.Name, cell, column,
            FailureText(failure));
     }
+  } else if (!field.AdmitsItsValue()) {
+    // The row type's initial value stands in for an empty cell, and must then keep to the range too.
+    Fail("the cell of {0} is empty, but {1}", header.Name, field.RangeText());
   }
 }
 

@@ -37,6 +37,8 @@ class RowTableReader : public ILineReadStrategy, public IConfigParseStrategy, pu
   static std::string ParseTableName(std::string_view path);
 
   const std::vector<Header>& GetHeads() const { return m_Head; }
+  // The file line of the row with this ID, counting from 1 with the comments; 0 when no row has it.
+  int LineOf(int id) const;
   // The strategy must outlive the parser.
   void SetParseStrategy(IConfigParseStrategy& strategy) { parse_strategy_ = &strategy; }
   void SetSpliter(char spliter) { spliter_ = spliter; }

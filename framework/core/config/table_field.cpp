@@ -60,11 +60,22 @@ std::string TableField::KindWords() const {
   return words;
 }
 
+std::string TableField::RangeText() const {
+  return FormatText("{0} must lie between {1} and {2}", name_, rule_.least, rule_.most);
+}
+
+bool TableField::AdmitsItsValue() const {
+  const auto admits = [&]<class Number>(Number) { return rule_.Admits(double(*static_cast<Number*>(address_))); };
+  if (*type_ == typeid(int)) return admits(int());
+  if (*type_ == typeid(int64_t)) return admits(int64_t());
+  if (*type_ == typeid(float)) return admits(float());
+  if (*type_ == typeid(double)) return admits(double());
+  return true;
+}
+
 template <class Number>
 void TableField::StoreNumber(Number number) const {
-  if (!rule_.Admits(static_cast<double>(number))) {
-    throw std::out_of_range(FormatText("{0} must lie between {1} and {2}", name_, rule_.least, rule_.most));
-  }
+  if (!rule_.Admits(static_cast<double>(number))) throw std::out_of_range(RangeText());
   // Copied as bytes, because an int field may be an enum.
   std::memcpy(address_, &number, sizeof number);
 }

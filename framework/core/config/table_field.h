@@ -41,6 +41,10 @@ class TableField {
   // Stores a plain cell. Throws, changing nothing, when it does not convert to the field's type or lies
   // outside the field's range.
   void Convert(std::string_view cell) const;
+  // Whether the number that the field holds lies within its range; true for a field that is no number.
+  bool AdmitsItsValue() const;
+  // "Health must lie between 1 and 2147483647"
+  std::string RangeText() const;
 
   // Stores the result of a parse function. Throws when the field has another type.
   template <class T>

@@ -38,8 +38,13 @@ void KeyValueReader::ReadLine(std::string_view text) {
 void KeyValueReader::OnReadComplete() {
   for (const TableField& field : fields_) {
     if (!field.IsOptional() && !key_lines_.contains(field.name()))
-      AddProblem(FormatText("the key {0} is missing", field.name()), FileLine() + 1);
+      AddProblem(FormatText("the key {0} is missing", field.name()), kNoLine);
   }
+}
+
+int KeyValueReader::LineOf(std::string_view key) const {
+  const int* line = key_lines_.Find(key);
+  return line ? *line : 0;
 }
 
 bool KeyValueReader::Admit(const std::string& key, const Cells& cells) {

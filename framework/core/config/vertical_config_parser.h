@@ -30,6 +30,9 @@ class KeyValueReader : public ILineReadStrategy, public FileLineReader {
     functions_.Add(name, Adapt(std::function(std::move(function))));
   }
 
+  // The file line of the key, counting from 1 with the comments; 0 when the table did not give it.
+  int LineOf(std::string_view key) const;
+
   // Forgets which keys were read; the values stay.
   void Clear() override { key_lines_ = {}; }
   void ReadLine(std::string_view text) override;

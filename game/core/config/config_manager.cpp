@@ -5,30 +5,37 @@
 #include "engine/core/log.h"
 #include "engine/host/build_settings.h"
 #include "framework/core/config/config_loader.h"
-#include "framework/core/config/vertical_config_parser.h"
+#include "framework/core/config/content_report.h"
 #include "framework/core/text/format_text.h"
 #include "framework/core/time/stop_watch.h"
 #include "game/core/config/dynamic_config.h"
 #include "game/core/config/global_config.h"
+#include "game/core/content_rules/content_rules.h"
 
 namespace tolvane {
 namespace {
 
-void LoadGlobalConfig() {
+// The object that GlobalConfig's values are read into; they are static, so any one serves.
+GlobalConfig global_values;
+
+void SetUp(KeyValueReader& global_config) {
   // Column 0 is a description, for the reader.
   constexpr size_t kKeyColumn = 1, kKindColumn = 2, kFunctionColumn = 3, kValueColumn = 4;
 
-  GlobalConfig values;
-  VerticalConfigParser<GlobalConfig> global_config(values, 0, '\t');
   global_config.SetColumn(kKeyColumn, kFunctionColumn, kValueColumn);
   global_config.SetKindColumn(kKindColumn);
   global_config.AddFunction("ParseABAsset", GlobalConfig::ParseABAsset);
   global_config.AddFunction("ParseIntList", GlobalConfig::ParseIntList);
+}
+
+void LoadGlobalConfig(KeyValueReader& global_config) {
+  [[maybe_unused]] static const bool isSetUp = (SetUp(global_config), true);
   ConfigLoader::LoadConfig(global_config, "GlobalConfig");
 }
 
 }  // namespace
 
+VerticalConfigParser<GlobalConfig> ConfigManager::global_config(global_values, 0, '\t');
 ConfigParser<UIConfig> ConfigManager::ui_config(EmptyTable::kRefused);
 ConfigParser<AudioConfig> ConfigManager::audio_config(EmptyTable::kRefused);
 ConfigParser<LevelConfig> ConfigManager::level_config(EmptyTable::kRefused);
@@ -49,8 +56,9 @@ ConfigParser<ConditionsConfig> ConfigManager::conditions_configs;
 
 void ConfigManager::ParseConfig() {
   Init();
+  ContentReport::Clear();
   StopWatch::global().Start();
-  LoadGlobalConfig();
+  LoadGlobalConfig(global_config);
   ConfigLoader::LoadConfig(ui_config, "UIConfig");
   ConfigLoader::LoadConfig(audio_config, "AudioConfig");
   ConfigLoader::LoadConfig(level_config, "LevelConfig");
@@ -70,6 +78,7 @@ void ConfigManager::ParseConfig() {
   ConfigLoader::LoadConfig(conditions_configs, "ConditionsConfig");
   StopWatch::global().Print("parse config over!");
   FindMaxLevel();
+  ContentRules::Check();
 }
 
 void ConfigManager::Init() {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "framework/core/config/config_parser.h"
+#include "framework/core/config/vertical_config_parser.h"
 #include "framework/presentation/sound/audio_config.h"
+#include "game/core/config/global_config.h"
 #include "game/core/config/rows/branch_level_config.h"
 #include "game/core/config/rows/conditions_config.h"
 #include "game/core/config/rows/gun_config.h"
@@ -24,12 +26,15 @@ namespace tolvane {
 // The game's tables, read once at start-up. Rows keep their addresses for the rest of the run.
 class ConfigManager {
  public:
-  // Loads GlobalConfig and every table below. A table that fails keeps the rows before the bad line.
-  // Needs the boot scene's DynamicConfig and a loader in ResourceManager.
+  // Loads GlobalConfig and every table below, then checks the rules that they must keep between them
+  // (ContentRules). A table that fails keeps the rows before the bad line. Every mistake goes to a
+  // ContentReport cleared first. Needs the boot scene's DynamicConfig and a loader in ResourceManager.
   static void ParseConfig();
   // Logs each gun level row whose gun does not exist.
   static void CheckGunID_In_GunConfig();
 
+  // Fills the values of GlobalConfig, and knows the line of each key.
+  static VerticalConfigParser<GlobalConfig> global_config;
   static ConfigParser<UIConfig> ui_config;
   static ConfigParser<AudioConfig> audio_config;
   static ConfigParser<LevelConfig> level_config;

@@ -1,6 +1,7 @@
 // The keys of GlobalConfig, as TUNING_KEY(type, name, rule) or TUNING_KEY(type, name, rule, initial value).
-// The rule is kRequired; Within(least, most), which is required too; or kOptional for a key that the table
-// may leave out. A key keeps its initial value when its line is missing or bad, which is an error unless
+// The rule is kRequired; Within(least, most), AtLeast(least) or AtMost(most), which are required too; or
+// kOptional for a key that the table may leave out. Prices and rewards are at least 0, as a negative one
+// would pay the buyer or take from the winner. A key keeps its initial value when its line is missing or bad, which is an error unless
 // the key is optional. Each one's meaning and unit stand beside its value in content/Config/GlobalConfig.txt.
 // No include guard: the file is expanded once for each use of the list.
 
@@ -20,8 +21,8 @@ TUNING_KEY(float, REVIVE_EXPLOSION_RADIUS, kRequired)
 TUNING_KEY(float, DROP_ITEM_FLY_DELAY, kRequired)
 TUNING_KEY(ABAsset, DROP_COIN_RES, kRequired)
 TUNING_KEY(ABAsset, DROP_HEART_RES, kRequired)
-TUNING_KEY(int, DROP_HEART_RATE, Within(0, 10000))
-TUNING_KEY(int, BOOLD_ADD, Within(0, 100))
+TUNING_KEY(int, DROP_HEART_RATE, kRequired)  // 10000 or more drops a heart at every kill
+TUNING_KEY(int, BOOLD_ADD, AtLeast(0))
 TUNING_KEY(int, DROP_HEADSHOT_RATE, kRequired)
 
 // Player
@@ -42,7 +43,7 @@ TUNING_KEY(int, GATLIN_GUN_ID, kRequired)
 TUNING_KEY(float, GATLIN_LOAD_TIME, kRequired)
 TUNING_KEY(float, GATLIN_STOP_TIME, kRequired)
 TUNING_KEY(int, GATLIN_ROTATE_SPEED, kRequired)
-TUNING_KEY(float, GATLIN_GUN_USE_CD, Within(0, 59))
+TUNING_KEY(float, GATLIN_GUN_USE_CD, AtLeast(0))
 
 // Grenades and injectors
 TUNING_KEY(ABAsset, GRENADE_MODEL, kRequired)
@@ -56,16 +57,16 @@ TUNING_KEY(int, GRENADE_EXPLORE_FORCE, kRequired)
 TUNING_KEY(ABAsset, GRENADE_EXPLORE_EFFECT, kRequired)
 TUNING_KEY(float, EXPLORE_DAMAGE_DELAY, kRequired)
 TUNING_KEY(int, GRENADE_MAX_STACK, kRequired)
-TUNING_KEY(int, GRENADE_PRICE, kRequired)
-TUNING_KEY(int, BLOODINJECTOR_PRICE, kRequired)
+TUNING_KEY(int, GRENADE_PRICE, AtLeast(0))
+TUNING_KEY(int, BLOODINJECTOR_PRICE, AtLeast(0))
 TUNING_KEY(float, BOOM_OVERFOLOW_VALUE, kRequired)
 
 // Monsters
 TUNING_KEY(int, LEVEL_BRUSH_LIMIT, kRequired)
 TUNING_KEY(int, LEVEL_CALL_LIMIT, kRequired)
-TUNING_KEY(int, UNSET_ID, kRequired)
+TUNING_KEY(int, UNSET_ID, kOptional)
 TUNING_KEY(std::vector<int>, RANDOM_TIME, kRequired)
-TUNING_KEY(int, RANDOM_COUNT, Within(0, 100))
+TUNING_KEY(int, RANDOM_COUNT, kRequired)  // 100 or more roars at every roll
 TUNING_KEY(std::vector<int>, SOUND_ID, kRequired)
 TUNING_KEY(int, RANDOM_BORN_TYPE, kRequired)
 TUNING_KEY(std::vector<int>, MONSTER_BORN_TYPES, kRequired)
@@ -112,14 +113,15 @@ TUNING_KEY(std::vector<int>, GUIDE_TALENT_UPGRADE, kRequired)
 TUNING_KEY(std::vector<int>, GUIDE_BIGDIAL, kRequired)
 
 // Idle gold, gifts and trials
-TUNING_KEY(int, HANG_GOLD_INTERVAL, Within(1, 360), 60)
-TUNING_KEY(float, HANG_MAX_HOUR, Within(0, 720))
+TUNING_KEY(int, HANG_GOLD_INTERVAL, AtLeast(1), 60)
+// The idle time is counted in seconds as a 32-bit whole number, which holds 596523 hours.
+TUNING_KEY(float, HANG_MAX_HOUR, Within(0, 596523))
 TUNING_KEY(int, HANG_DOUBLE_MIN, kRequired)
-TUNING_KEY(float, GIFT_GOLD_TIME, Within(0, 720))
+TUNING_KEY(float, GIFT_GOLD_TIME, AtLeast(0))
 TUNING_KEY(int, GIFT_INTERVAL_TIME, kRequired)
 TUNING_KEY(int, GIFT_STAY_TIME, kRequired)
 TUNING_KEY(int, TRIAL_MAX_LEVEL, kRequired)
-TUNING_KEY(float, TRIAL_RANDOM_OPEN, Within(0, 100))
+TUNING_KEY(float, TRIAL_RANDOM_OPEN, kRequired)  // above 100 offers at every roll
 TUNING_KEY(int, TASK_RESET_TIME, Within(0, 23))
 
 // Lucky dial
@@ -142,24 +144,24 @@ TUNING_KEY(std::vector<int>, SIGNIN_RAWARD_6, kRequired)
 TUNING_KEY(std::vector<int>, SIGNIN_RAWARD_7, kRequired)
 
 // Shop
-TUNING_KEY(int, BUY_DIAMOND_1, kRequired)
-TUNING_KEY(int, BUY_DIAMOND_2, kRequired)
-TUNING_KEY(int, BUY_DIAMOND_3, kRequired)
-TUNING_KEY(int, BUY_DIAMOND_4, kRequired)
-TUNING_KEY(int, BUY_DIAMOND_5, kRequired)
-TUNING_KEY(int, BUY_DIAMOND_6, kRequired)
-TUNING_KEY(int, BUY_COIN_1, kRequired)
-TUNING_KEY(int, BUY_COIN_PAY_DIAMOND_1, kRequired)
-TUNING_KEY(int, BUY_COIN_2, kRequired)
-TUNING_KEY(int, BUY_COIN_PAY_DIAMOND_2, kRequired)
-TUNING_KEY(int, BUY_COIN_3, kRequired)
-TUNING_KEY(int, BUY_COIN_PAY_DIAMOND_3, kRequired)
+TUNING_KEY(int, BUY_DIAMOND_1, AtLeast(0))
+TUNING_KEY(int, BUY_DIAMOND_2, AtLeast(0))
+TUNING_KEY(int, BUY_DIAMOND_3, AtLeast(0))
+TUNING_KEY(int, BUY_DIAMOND_4, AtLeast(0))
+TUNING_KEY(int, BUY_DIAMOND_5, AtLeast(0))
+TUNING_KEY(int, BUY_DIAMOND_6, AtLeast(0))
+TUNING_KEY(int, BUY_COIN_1, AtLeast(0))
+TUNING_KEY(int, BUY_COIN_PAY_DIAMOND_1, AtLeast(0))
+TUNING_KEY(int, BUY_COIN_2, AtLeast(0))
+TUNING_KEY(int, BUY_COIN_PAY_DIAMOND_2, AtLeast(0))
+TUNING_KEY(int, BUY_COIN_3, AtLeast(0))
+TUNING_KEY(int, BUY_COIN_PAY_DIAMOND_3, AtLeast(0))
 TUNING_KEY(int, CN_WATCH_VIDEO_TIME, kRequired)
-TUNING_KEY(int, CN_WATCH_VIDEO_DIAMOND, kRequired)
-TUNING_KEY(int, CN_WATCH_VIDEO_CD, Within(0, 59))
-TUNING_KEY(int, SUBSCRIPTION_FIRST_DIAMOND, kRequired)
-TUNING_KEY(int, SUBSCRIPTION_DAY_DIAMOND, kRequired)
-TUNING_KEY(int, SUBSCRIPTION_DAY_BOOM, kRequired)
+TUNING_KEY(int, CN_WATCH_VIDEO_DIAMOND, AtLeast(0))
+TUNING_KEY(int, CN_WATCH_VIDEO_CD, AtLeast(0))
+TUNING_KEY(int, SUBSCRIPTION_FIRST_DIAMOND, AtLeast(0))
+TUNING_KEY(int, SUBSCRIPTION_DAY_DIAMOND, AtLeast(0))
+TUNING_KEY(int, SUBSCRIPTION_DAY_BOOM, AtLeast(0))
 
 // Interstitials
 TUNING_KEY(int, INTERSTITIAL_FIRST_LEVEL, kRequired)

@@ -20,19 +20,19 @@ TEST_F(ContentCheckTest, FindsMistakes) {
   const struct {
     const char *table, *from, *to, *problem;
   } kMistakes[] = {
-      {"MonsterBornConfig", "\t101*101*101\t33", "\t101*101\t33", "LevelConfig 1: TotalMonsterCount is"},
+      {"MonsterBornConfig", "\t101*101*101\t33", "\t101*101\t33", "Config/LevelConfig.txt:7: TotalMonsterCount is"},
       {"MonsterConfig", "Hog\t12\t2\t0\t3\t2\t1\t0", "Hog\t12\t2\t0\t3\t2\t1\t1",
-       "LevelConfig 13: TotalMonsterCount is"},
+       "Config/LevelConfig.txt:20: TotalMonsterCount is"},
       {"MonsterBornConfig", "\t22*23*24\t", "\t22*23*99\t", "names spawn point 99"},
       {"MonsterWaveConfig", "11\t11\t132\t0\t99", "11\t11\t132\t0\t0", "nothing brings on wave 12"},
       {"MonsterWaveConfig", "11\t11\t132", "11\t11\t199", "BornIDs names 199"},
       {"MonsterConfig", "SummonMonsterId=6", "SummonMonsterId=1", "whose death does not count"},
       {"MonsterConfig", "WalkMin=2,", "", "AIParams lacks WalkMin"},
-      {"GunLevelConfig", "1012\t101\t2", "1012\t101\t3", "GunConfig 101: needs one row for level 2"},
+      {"GunLevelConfig", "1012\t101\t2", "1012\t101\t3", "Config/GunConfig.txt:6: needs one row for level 2"},
       {"TalentLevelConfig", "Atk=16%", "Atk=16", "Atk changes between flat and percent"},
       {"TaskConfig", "ON_TASK_LEVEL_WIN", "ON_TASK_WIN", "nothing publishes ON_TASK_WIN"},
-      {"TaskConfig", "TASK_KILL_DES", "TASK_KILL_TEXT", "TaskConfig 1: no text TASK_KILL_TEXT"},
-      {"TextChinese", "\tRELOADING\t", "\tRELOAD_NOW\t", "TextChinese: lacks the key RELOADING"},
+      {"TaskConfig", "TASK_KILL_DES", "TASK_KILL_TEXT", "Config/TaskConfig.txt:6: no text TASK_KILL_TEXT"},
+      {"TextChinese", "\tRELOADING\t", "\tRELOAD_NOW\t", "Config/TextChinese.txt: lacks the key RELOADING"},
       {"TextEnglish", "\tUnlimited", "\t\uF8F0", "the font has no \uF8F0"},
       {"TextEnglish", "at level {0}", "later", "TASK_OPEN has other placeholders"},
   };
@@ -47,7 +47,7 @@ TEST_F(ContentCheckTest, FindsAMissingAsset) {
   WriteContent("UI/Icon/Task/New.svg", "");
   const Problems problems = CheckTableAssets();
   EXPECT_FALSE(Mentions(problems, "UI/Icon/Task/New.svg"));
-  EXPECT_TRUE(Mentions(problems, "TaskConfig 1: no asset UI/Icon/Task/New_0.svg"));
+  EXPECT_TRUE(Mentions(problems, "Config/TaskConfig.txt:6: no asset UI/Icon/Task/New_0.svg"));
 }
 
 TEST_F(ContentCheckTest, FindsWhatAModelOrSceneLacks) {
@@ -56,7 +56,7 @@ TEST_F(ContentCheckTest, FindsWhatAModelOrSceneLacks) {
   } kMistakes[] = {
       {"MonsterConfig", "\t10000\t1\t\t", "\t10000\t9\t\t", "Scenes/Scenes_City_001 needs one fly path 9"},
       {"MonsterConfig", "AttachPoint=MountPoint", "AttachPoint=Saddle", "Rider has no attach point Saddle"},
-      {"GunConfig", "\tPistolPoint", "\tHolster", "GunConfig 101: Player/Role has no attach point Holster"},
+      {"GunConfig", "\tPistolPoint", "\tHolster", "Config/GunConfig.txt:6: Player/Role has no attach point Holster"},
       {"TalentLevelConfig", "ActiveEffectID=21", "ActiveEffectID=29", "Guns/Machine7 has no effect 29"},
       {"AudioConfig", "\tpistol1_fire", "\tpistol1_bang", "no sound Audio/Pistols/pistol1_bang"},
   };

@@ -39,7 +39,7 @@ TEST_F(ConfigTest, TuningKeepsItsDefaultsAndSurvivesABadKey) {
   Restart();
   LoadTables();
   EXPECT_TRUE(TakeError("Config/GlobalConfig.txt:1: config struct which not find property NO_SUCH_KEY"));
-  EXPECT_TRUE(TakeError("Config/GlobalConfig.txt:4: the key ROLE_MODEL is missing"));
+  EXPECT_TRUE(TakeError("Config/GlobalConfig.txt: the key ROLE_MODEL is missing"));
   EXPECT_TRUE(TakeError("is missing"));
   EXPECT_FALSE(WasLogged("REQUIRE_ALL_MONSTER_DEAD"));
   EXPECT_EQ(GlobalConfig::REQUIRE_ALL_MONSTER_DEAD, 77);
@@ -83,19 +83,21 @@ std::string Line(const std::string& text, const char* anchor) {
   return std::to_string(std::count(text.begin(), text.begin() + std::min(at, text.size()), '\n') + 1);
 }
 
-// Each error names the file and the line where the mistake is, or where the missing line would go.
+// Each error names the file and the line where the mistake is, or where a missing row would go; a missing
+// key names the file alone.
 TEST_F(ConfigTest, RefusesABrokenTableWithItsFileAndLine) {
   const struct {
     const char* table;
     std::function<std::string(std::string)> edit;
-    const char* anchor;  // the error is at its line; at the end of the text when there is none
+    // The error is at its line; at the end of the text when there is none, and at no line when it is empty.
+    const char* anchor;
     const char* error;
   } cases[] = {
       {"LevelConfig", DropColumn("MonsterWaveIDs"), "ID\t", "the column MonsterWaveIDs is missing"},
       {"GunConfig", OnlyTheHeader, nullptr, "the table has no rows, and the game needs them"},
       {"GunConfig", [](std::string) { return ""; }, nullptr, "the table has no names line"},
       {"GlobalConfig",
-       Replace("Gun types owned from the start\tINIT_WEAPON_TYPES\tints\tParseIntList\t1*2*3\n", ""), nullptr,
+       Replace("Gun types owned from the start\tINIT_WEAPON_TYPES\tints\tParseIntList\t1*2*3\n", ""), "",
        "the key INIT_WEAPON_TYPES is missing"},
       {"HealthConfig", DropColumn("Health"), "ID\t", "the column Health is missing"},
       {"MonsterConfig", OnlyTheHeader, nullptr, "the table has no rows"},
@@ -106,13 +108,13 @@ TEST_F(ConfigTest, RefusesABrokenTableWithItsFileAndLine) {
       {"TaskConfig", DropColumn("TaskNum"), "ID\t", "the column TaskNum is missing"},
       {"TalentConfig", DropColumn("Order"), "ID\t", "the column Order is missing"},
       {"LanguageConfig", DropColumn("Key"), "ID\t", "the column Key is missing"},
-      {"UIConfig", DropColumn("Name"), "ID\t", "the column Name is missing"},
-      {"AudioConfig", DropColumn("Name"), "ID\t", "the column Name is missing"},
+      {"UIConfig", DropColumn("Prefab"), "ID\t", "the column Prefab is missing"},
+      {"AudioConfig", DropColumn("Prefab"), "ID\t", "the column Prefab is missing"},
       {"GlobalConfig", [](std::string text) { return text + "Again\tGROW_OPEN\tint\t\t3\n"; }, "Again",
        "the key GROW_OPEN is given again; the first is at line"},
       {"GlobalConfig", Replace("\tHANG_MAX_HOUR\tfloat\t\t4", "\tHANG_MAX_HOUR\tfloat\t\t-4"),
        "HANG_MAX_HOUR",
-       "converter filed HANG_MAX_HOUR from value -4 failed! detail:HANG_MAX_HOUR must lie between 0 and 720"},
+       "converter filed HANG_MAX_HOUR from value -4 failed! detail:HANG_MAX_HOUR must lie between 0 and 596523"},
       {"GlobalConfig", Replace("\tHANG_MAX_HOUR\tfloat\t\t4", "\tHANG_MAX_HOUR\tfloat\t\t1e30"),
        "HANG_MAX_HOUR",
        "converter filed HANG_MAX_HOUR from value 1e30 failed! detail:HANG_MAX_HOUR must lie between"},
@@ -133,8 +135,9 @@ TEST_F(ConfigTest, RefusesABrokenTableWithItsFileAndLine) {
     ConfigParser<LanguageConfig> languages;
     ConfigLoader::LoadConfig(languages, "LanguageConfig");
     const std::string file = "Config/" + std::string(table) + ".txt";
-    const std::string line = Line(ReadWholeFile(folder + "/content/" + file), anchor);
-    EXPECT_TRUE(TakeError(file + ':' + line + ": " + error)) << "at line " << line;
+    const bool hasLine = !anchor || *anchor;
+    const std::string line = hasLine ? ':' + Line(ReadWholeFile(folder + "/content/" + file), anchor) : "";
+    EXPECT_TRUE(TakeError(file + line + ": " + error)) << "at line " << line;
     TakeError(file);  // what the mistake brings with it
   }
 }

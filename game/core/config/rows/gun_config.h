@@ -26,7 +26,7 @@ struct GunConfig : Config {
 
   FIELDS(TypeID, GunName, ModelPath, Model, AttachPoint, GunAnimType, AimPath, Aim, IconPath, Icon,
          FireEffectID, BulletFlyEffect, HitEffect, PointZoomInMaxShoot, PointEachZoomInTime,
-         PointWaitZoomOutTime, PointEachZoomOutTime, NeedLevel, NeedGold, MaxLv)
+         PointWaitZoomOutTime, PointEachZoomOutTime, NeedLevel, AT_LEAST_FIELD(NeedGold, 0), MaxLv)
 };
 
 }  // namespace tolvane

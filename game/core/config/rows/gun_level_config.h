@@ -3,6 +3,7 @@
 #include "engine/core/reflect.h"
 #include "framework/core/config/config.h"
 #include "game/base.h"
+#include "game/core/config/rows/longest_wait.h"
 
 namespace tolvane {
 
@@ -21,8 +22,10 @@ struct GunLevelConfig : Config {
   std::vector<int> GunScatterAttenuationDistance;  // where each fall-off band ends, ascending
   std::vector<int> GunScatterAttenuationAttack;    // damage in each band, in 1/10000
 
-  FIELDS(GunID, Lv, NeedGold, Attack, Force, Ammo, ReloadTime, ActFireTime, AttackCD, GunRange,
-         GunMaxHitEachMonster, GunBulletEachShoot, GunScatterAttenuationDistance, GunScatterAttenuationAttack)
+  FIELDS(GunID, Lv, AT_LEAST_FIELD(NeedGold, 0), Attack, Force, Ammo, AT_MOST_FIELD(ReloadTime, kLongestWait),
+         AT_MOST_FIELD(ActFireTime, kLongestWait), AT_MOST_FIELD(AttackCD, kLongestWait), GunRange,
+         GunMaxHitEachMonster, AT_LEAST_FIELD(GunBulletEachShoot, 1), GunScatterAttenuationDistance,
+         GunScatterAttenuationAttack)
 };
 
 }  // namespace tolvane

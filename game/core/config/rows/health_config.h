@@ -12,7 +12,7 @@ struct HealthConfig : Config {
   int NeedLevel = 0, NeedGold = 0;  // for the next health level
   float BloodPercentage = 0;        // fill of the growth page's bottle, 0 to 1
 
-  FIELDS(Health, NeedLevel, NeedGold, BloodPercentage)
+  FIELDS(AT_LEAST_FIELD(Health, 1), NeedLevel, AT_LEAST_FIELD(NeedGold, 0), BloodPercentage)
 };
 
 }  // namespace tolvane

@@ -26,8 +26,9 @@ struct LevelConfig : Config {
   std::vector<int> MonsterAtk, MonsterHealth;  // by MonsterConfig::StrengthID - 1
   std::vector<int> MonsterBalance;             // accepted but unused
 
-  FIELDS(SceneName, LevelType, BossModelPath, HangGold, CoinPrice, SuccessDiamonds, GatlingAtk,
-         SpawnPosModelPath, SpawnPosModel, SecondaryWeaponCount, TotalMonsterCount, MonsterWaveIDs,
+  FIELDS(SceneName, LevelType, BossModelPath, AT_LEAST_FIELD(HangGold, 0), AT_LEAST_FIELD(CoinPrice, 0),
+         AT_LEAST_FIELD(SuccessDiamonds, 0), GatlingAtk, SpawnPosModelPath, SpawnPosModel,
+         AT_LEAST_FIELD(SecondaryWeaponCount, 0), TotalMonsterCount, MonsterWaveIDs,
          InitMonsters, ReviveExplosionDamage, MonsterAtk, MonsterHealth, OPTIONAL_FIELD(MonsterBalance))
 };
 

@@ -3,6 +3,7 @@
 #include "engine/core/reflect.h"
 #include "framework/core/config/config.h"
 #include "game/base.h"
+#include "game/core/config/rows/longest_wait.h"
 
 namespace tolvane {
 
@@ -17,7 +18,7 @@ struct MonsterBornConfig : Config {
   std::vector<int> Monsters;
   std::vector<int> Coordinates;  // spawn point ids
 
-  FIELDS(ActionTime, BornInterval, TargetType, Rate, Monsters, Coordinates)
+  FIELDS(AT_MOST_FIELD(ActionTime, kLongestWait), AT_MOST_FIELD(BornInterval, kLongestWait), TargetType, Rate, Monsters, Coordinates)
 };
 
 }  // namespace tolvane

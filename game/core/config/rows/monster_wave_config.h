@@ -3,6 +3,7 @@
 #include "engine/core/reflect.h"
 #include "framework/core/config/config.h"
 #include "game/base.h"
+#include "game/core/config/rows/longest_wait.h"
 
 namespace tolvane {
 
@@ -16,7 +17,7 @@ struct MonsterWaveConfig : Config {
   int DieToNextWave = 0;   // counted monsters left; or GlobalConfig's REQUIRE_ALL_MONSTER_DEAD or UNSET_ID
   int TimeToNextWave = 0;  // seconds; 0 for no timer
 
-  FIELDS(MonsterWave, BornIDs, WarningType, DieToNextWave, TimeToNextWave)
+  FIELDS(MonsterWave, BornIDs, WarningType, DieToNextWave, AT_MOST_FIELD(TimeToNextWave, kLongestWait))
 };
 
 }  // namespace tolvane

@@ -27,7 +27,7 @@ struct TalentConfig : Config {
   int MaxLevel = 0;
   EnumTalentType TalentType{};
 
-  FIELDS(Order, Name, TryName, UnlockedDesc, GunType, IconPath, Icon, LockLevel, LockDiamond, MaxLevel,
+  FIELDS(Order, Name, TryName, UnlockedDesc, GunType, IconPath, Icon, LockLevel, AT_LEAST_FIELD(LockDiamond, 0), MaxLevel,
          TalentType)
 };
 

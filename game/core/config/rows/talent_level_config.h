@@ -13,7 +13,7 @@ struct TalentLevelConfig : Config {
   int UpgradeDiamond = 0;  // for the next level
   ParamMap EffectParams;
 
-  FIELDS(TalentId, Level, Desc, UpgradeDiamond, EffectParams)
+  FIELDS(TalentId, Level, Desc, AT_LEAST_FIELD(UpgradeDiamond, 0), EffectParams)
 };
 
 }  // namespace tolvane

@@ -21,7 +21,7 @@ struct TaskConfig : Config {
   mutable int RewardNum = 0;
 
   FIELDS(Name, Describe, IocnPath, Icon, OPTIONAL_FIELD(TaskType), TaskEvent, TaskNum, OpenLevel, RewardType,
-         RewardNum)
+         AT_LEAST_FIELD(RewardNum, 0))
 };
 
 }  // namespace tolvane

@@ -12,7 +12,7 @@ struct UIConfig : Config {
   std::string ABName, Prefab;  // folder and name of the layout
   int Order = 0;               // higher is drawn above; one open screen an order
 
-  FIELDS(OPTIONAL_FIELD(KeyName), Name, ABName, Prefab, Order)
+  FIELDS(OPTIONAL_FIELD(KeyName), OPTIONAL_FIELD(Name), ABName, Prefab, Order)
 };
 
 }  // namespace tolvane

@@ -3,9 +3,10 @@
 #include "framework/core/config/config_utils.h"
 #include "game/core/archive/archive.h"
 #include "game/core/config/global_config.h"
-#include "tools/content_check/row_check.h"
+#include "game/core/content_rules/content_rules.h"
+#include "game/core/content_rules/row_check.h"
 
-namespace tolvane {
+namespace tolvane::ContentRules {
 namespace {
 
 using Tables = ConfigManager;
@@ -38,7 +39,9 @@ void CheckGunLevel(const RowCheck& check, const GunLevelConfig& level) {
   check.Require(level.ActFireTime <= level.AttackCD, "ActFireTime outlasts AttackCD");
 }
 
-void CheckStartingGuns(const RowCheck& check) {
+void CheckStartingGuns() {
+  const RowCheck check = RowCheck::Key("INIT_WEAPON_TYPES");
+  if (!check.Require(!GlobalConfig::INIT_WEAPON_TYPES.empty(), "INIT_WEAPON_TYPES names no gun type")) return;
   int inHand = 0;
   for (const int type : GlobalConfig::INIT_WEAPON_TYPES) {
     const GunConfig* gun = Archive::GetInitGun(EnumGunType(type));
@@ -46,8 +49,9 @@ void CheckStartingGuns(const RowCheck& check) {
       inHand += gun->NeedGold == 0 && gun->NeedLevel == 0;
   }
   check.Require(inHand == 1, "exactly one starting gun must have NeedGold and NeedLevel 0");
-  const GunConfig* gatling = check.Follow("GATLIN_GUN_ID", Tables::gun_configs, GlobalConfig::GATLIN_GUN_ID);
-  check.Require(!gatling || gatling->TypeID == EnumGunType::Gatlin, "GATLIN_GUN_ID is not a gatling");
+  const RowCheck gatlingKey = RowCheck::Key("GATLIN_GUN_ID");
+  const GunConfig* gatling = gatlingKey.Follow("GATLIN_GUN_ID", Tables::gun_configs, GlobalConfig::GATLIN_GUN_ID);
+  gatlingKey.Require(!gatling || gatling->TypeID == EnumGunType::Gatlin, "GATLIN_GUN_ID is not a gatling");
 }
 
 void CheckTalent(const RowCheck& check, const TalentConfig& talent) {
@@ -83,22 +87,22 @@ void CheckTalentLevel(const RowCheck& check, const TalentLevelConfig& level) {
 
 }  // namespace
 
-void CheckGrowth(Problems& problems) {
-  for (const auto& gun : Tables::gun_configs.GetDatas()) CheckGun({problems, "GunConfig", gun}, gun);
+void CheckGrowth() {
+  for (const auto& gun : Tables::gun_configs.GetDatas()) CheckGun({"GunConfig", ConfigManager::gun_configs, gun}, gun);
   for (const auto& level : Tables::gun_level_configs.GetDatas())
-    CheckGunLevel({problems, "GunLevelConfig", level}, level);
+    CheckGunLevel({"GunLevelConfig", ConfigManager::gun_level_configs, level}, level);
   for (const auto& talent : Tables::talent_configs.GetDatas())
-    CheckTalent({problems, "TalentConfig", talent}, talent);
+    CheckTalent({"TalentConfig", ConfigManager::talent_configs, talent}, talent);
   for (const auto& level : Tables::talent_level_configs.GetDatas())
-    CheckTalentLevel({problems, "TalentLevelConfig", level}, level);
+    CheckTalentLevel({"TalentLevelConfig", ConfigManager::talent_level_configs, level}, level);
   for (const HealthConfig& health : Tables::health_config.GetDatas()) {
-    RowCheck(problems, "HealthConfig", health)
+    RowCheck("HealthConfig", ConfigManager::health_config, health)
         .Require(health.ID == 1 || Tables::health_config.Find(health.ID - 1), "follows a gap");
   }
 
-  const RowCheck global(problems, "GlobalConfig");
-  CheckStartingGuns(global);
-  global.Follow("TALENT_TRIGGER_AUDIO_ID", Tables::audio_config, GlobalConfig::TALENT_TRIGGER_AUDIO_ID);
+  CheckStartingGuns();
+  RowCheck::Key("TALENT_TRIGGER_AUDIO_ID")
+      .Follow("TALENT_TRIGGER_AUDIO_ID", Tables::audio_config, GlobalConfig::TALENT_TRIGGER_AUDIO_ID);
 }
 
-}  // namespace tolvane
+}  // namespace tolvane::ContentRules

@@ -2,9 +2,10 @@
 
 #include "engine/core/strings.h"
 #include "game/core/config/global_config.h"
-#include "tools/content_check/row_check.h"
+#include "game/core/content_rules/content_rules.h"
+#include "game/core/content_rules/row_check.h"
 
-namespace tolvane {
+namespace tolvane::ContentRules {
 namespace {
 
 using enum EnumMonsterAIType;
@@ -68,9 +69,9 @@ void CheckFlyer(const RowCheck& check, const MonsterConfig& flyer) {
 
 }  // namespace
 
-void CheckMonsters(Problems& problems) {
+void CheckMonsters() {
   for (const MonsterConfig& monster : ConfigManager::monster_config.GetDatas()) {
-    const RowCheck check(problems, "MonsterConfig", monster);
+    const RowCheck check("MonsterConfig", ConfigManager::monster_config, monster);
     const EnumMonsterAIType kind = monster.AIType;
     check.Require(kind >= MELEE_MONSTER && kind <= MOUNT, "unknown AIType");
     check.Require(monster.StrengthID > 0 && monster.BodyScale > 0 && monster.StandardSpeed > 0,
@@ -84,7 +85,7 @@ void CheckMonsters(Problems& problems) {
     if (monster.AIParams.contains("SummonMonsterId")) CheckSummons(check, monster, "SummonMonsterId");
   }
   for (const int id : GlobalConfig::SOUND_ID)
-    RowCheck(problems, "GlobalConfig").Follow("SOUND_ID", ConfigManager::audio_config, id);
+    RowCheck::Key("SOUND_ID").Follow("SOUND_ID", ConfigManager::audio_config, id);
 }
 
-}  // namespace tolvane
+}  // namespace tolvane::ContentRules

@@ -3,9 +3,10 @@
 #include "engine/scene/template.h"
 #include "framework/core/config/config_utils.h"
 #include "game/core/config/global_config.h"
-#include "tools/content_check/row_check.h"
+#include "game/core/content_rules/content_rules.h"
+#include "game/core/content_rules/row_check.h"
 
-namespace tolvane {
+namespace tolvane::ContentRules {
 namespace {
 
 using Tables = ConfigManager;
@@ -150,25 +151,25 @@ std::vector<const MonsterConfig*> MonstersOf(const LevelConfig& level) {
   return monsters;
 }
 
-void CheckLevels(Problems& problems) {
+void CheckLevels() {
   for (int id = 1; id <= Tables::MaxLevel; ++id) {
     const LevelConfig* level = Tables::level_config.Find(id);
-    RowCheck(problems, "LevelConfig")
+    RowCheck(RowCheck::TableFile("LevelConfig"))
         .Require(level && level->LevelType != EnumLevelType::BranchLevel, "no main level {0}", id);
   }
   for (const LevelConfig& level : Tables::level_config.GetDatas())
-    CheckLevel({problems, "LevelConfig", level}, level);
+    CheckLevel({"LevelConfig", ConfigManager::level_config, level}, level);
   for (const MonsterWaveConfig& wave : Tables::monster_wave_config.GetDatas()) {
-    const RowCheck check(problems, "MonsterWaveConfig", wave);
+    const RowCheck check("MonsterWaveConfig", ConfigManager::monster_wave_config, wave);
     check.Require(wave.MonsterWave == wave.ID, "MonsterWave differs from the ID");
     for (const int id : wave.BornIDs) check.Follow("BornIDs", Tables::monster_born_config, id);
   }
   for (const MonsterBornConfig& group : Tables::monster_born_config.GetDatas()) {
-    CheckGroup({problems, "MonsterBornConfig", group}, group);
+    CheckGroup({"MonsterBornConfig", ConfigManager::monster_born_config, group}, group);
   }
   for (const BranchLevelConfig& branch : Tables::branch_level_configs.GetDatas()) {
-    CheckBranchLevel({problems, "BranchLevelConfig", branch}, branch);
+    CheckBranchLevel({"BranchLevelConfig", ConfigManager::branch_level_configs, branch}, branch);
   }
 }
 
-}  // namespace tolvane
+}  // namespace tolvane::ContentRules
