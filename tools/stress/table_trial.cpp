@@ -144,9 +144,10 @@ class TableTrial : public Trial {
     // In turn, so that each table has its share of any stretch of cases.
     const AssetFile& table = tables_[number % tables_.size()];
     NoteSubject(table.name);
-    const MutatedTable mutated = MutateTable(table.bytes, table.name == kVerticalTable, random);
-    fmt::print("mutating {}: {}\n", table.name, mutated.slip);
-    WriteFile(folder_ + '/' + table.name, mutated.text);
+    const MutatedTable slipped = MutateTable(table.bytes, table.name == kVerticalTable, random);
+    fmt::print("mutating {}: {}\n", table.name, slipped.slip);
+    const AssetFile mutated{table.path, table.name, slipped.text};
+    WriteFile(folder_ + '/' + table.name, mutated.bytes);
     const bool isNew = random.Range(0, kNewPlayerShare) == 0;
     Options options = isNew ? NewGame(random) : SeasonedGame(random, random.Range(kFirstLevelWithAllPages, kLastLevelWon + 1));
     options.contentFolders = {folder_};
@@ -156,13 +157,13 @@ class TableTrial : public Trial {
     } catch (const std::exception&) {
       // The record to start from is made from the tables, before the game starts.
       const bool isRefused = ContentReport::Damaged();
-      const std::string outcome = isRefused ? Refusal(mutated.text) : "crash: the start threw";
+      const std::string outcome = isRefused ? Refusal(mutated) : "crash: the start threw";
       NoteOutcome(outcome, outcome != "refused");
       return true;
     }
     const ErrorLines errors;  // after the session's own watch, which it hands the lines on to
     session->log.Allow("");
-    const std::string outcome = Play(*session, mutated.text, isNew);
+    const std::string outcome = Play(*session, mutated, isNew);
     // What the game does with refused content is not for the tables to answer.
     const bool isCrash = !outcome.starts_with("refused") && errors.HasException();
     NoteOutcome(isCrash ? "crash: an exception" : outcome, isCrash || !outcome.starts_with("played") && outcome != "refused");
@@ -186,10 +187,10 @@ class TableTrial : public Trial {
     return options;
   }
 
-  static std::string Play(Session& session, const std::string& text, bool isNew) {
+  std::string Play(Session& session, const AssetFile& mutated, bool isNew) const {
     try {
       Until(session, "home", kStartSeconds, [] { return ContentReport::Damaged() || Bot::IsAtHome(); });
-      if (ContentReport::Damaged()) return Refusal(text);
+      if (ContentReport::Damaged()) return Refusal(mutated);
       // Some pages open only later in the game.
       if (!isNew) for (const Page& page : kPages) VisitPage(session, page);
       // The bot may lose a battle on the shipped tables too.
@@ -199,11 +200,18 @@ class TableTrial : public Trial {
     }
   }
 
-  static std::string Refusal(const std::string& text) {
-    const std::vector<std::string_view> lines = engine::Split(text, '\n');
+  // Each line is looked for in the file that the problem names, which may be another than the mutated one.
+  std::string Refusal(const AssetFile& mutated) const {
     for (const ContentProblem& problem : ContentReport::Problems()) {
       fmt::print("refused: {}\n", problem.Located());
-      if (!IsLocated(problem, lines)) return "refused without file:line";
+      const auto shipped = std::ranges::find(tables_, problem.file, &AssetFile::name);
+      const std::string_view text = problem.file == mutated.name ? std::string_view(mutated.bytes)
+                                    : shipped != tables_.end()   ? std::string_view(shipped->bytes)
+                                                                 : std::string_view();
+      if (!IsLocated(problem, engine::Split(text, '\n'))) {
+        fmt::print("without its place: {}\n", problem.Located());
+        return "refused without file:line";
+      }
     }
     return "refused";
   }
