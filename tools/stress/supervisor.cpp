@@ -155,6 +155,7 @@ class Pool {
     slot.folder.reset();
     cases_with_errors_ += progress.casesWithErrors;
     const std::string fault = Fault(status, slot.isGreedy);
+    PrintBreaking({slot.stretch.start, fault.empty() ? slot.stretch.end : progress.current});
     if (fault.empty()) return true;
     ++failures_;
     const int failed = progress.current;
@@ -170,6 +171,16 @@ class Pool {
     return true;
   }
 
+  // As soon as they are known, so that a long run shows them early.
+  void PrintBreaking(Stretch stretch) const {
+    for (int number = stretch.start; number < stretch.end; ++number) {
+      const CaseNote& note = notes_[number - first_];
+      if (note.isBreaking)
+        fmt::print("BREAKING case {} ({}): {}. To repeat it: stress {} {} 1\n", number, note.subject,
+                   note.outcome, kind_.name, number);
+    }
+  }
+
   const TrialKind& kind_;
   int first_, end_;
   std::vector<Slot> slots_;
@@ -179,9 +190,8 @@ class Pool {
   int failures_ = 0, cases_with_errors_ = 0;
 };
 
-// A table of the counts for each subject and outcome, and the cases that break the game. Returns
-// whether none does.
-bool PrintTally(const TrialKind& kind, int first, int end, const CaseNote* notes) {
+// A table of the counts for each subject and outcome. Returns whether no case breaks the game.
+bool PrintTally(int first, int end, const CaseNote* notes) {
   std::map<std::string, std::map<std::string, int>> counts;
   std::map<std::string, bool> outcomes;  // whether each is breaking
   int breaking = 0;
@@ -211,12 +221,6 @@ bool PrintTally(const TrialKind& kind, int first, int end, const CaseNote* notes
     }
     fmt::print("\n");
   }
-  for (int number = first; number < end; ++number) {
-    const CaseNote& note = notes[number - first];
-    if (note.isBreaking)
-      fmt::print("BREAKING case {} ({}): {}. To repeat it: stress {} {} 1\n", number, note.subject,
-                 note.outcome, kind.name, number);
-  }
   return breaking == 0;
 }
 
@@ -244,7 +248,7 @@ bool Supervise(const TrialKind& kind, int first, int end, int jobs) {
   const int failures = pool.Run();
   fmt::print("{}: {} cases, {} gave errors, {} failed\n", kind.name, end - first, pool.CasesWithErrors(),
              failures);
-  const bool isUnbroken = PrintTally(kind, first, end, pool.Notes());
+  const bool isUnbroken = PrintTally(first, end, pool.Notes());
   return failures == 0 && isUnbroken && (pool.CasesWithErrors() > 0 || !kind.expectsErrors);
 }
 
