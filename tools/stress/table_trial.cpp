@@ -6,6 +6,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/strings.h"
 #include "framework/core/config/content_report.h"
+#include "framework/core/text/read_text.h"
 #include "game/core/flow/game.h"
 #include "game/player/role.h"
 #include "tools/playtest/bot/bot.h"
@@ -67,14 +68,11 @@ class ErrorLines {
   std::vector<std::string> lines_;
 };
 
-// Whether a person would find the mistake: the file, and the line of a row or key in it, or no line for
-// something that is missing.
-bool IsLocated(const ContentProblem& problem, const std::vector<std::string_view>& lines) {
-  if (problem.file.empty()) return false;
-  if (problem.line == 0) return problem.message.find("missing") != std::string::npos;
-  if (problem.line < 0 || problem.line > static_cast<int>(lines.size())) return false;
-  const std::string_view line = lines[problem.line - 1];
-  return !line.empty() && !line.starts_with('#');
+// A problem without a line is placed well enough when it is about something absent, which has no line, or
+// when it follows from a problem that has one, such as a row that a failed table dropped.
+bool IsAbsence(const ContentProblem& problem) {
+  return problem.message.find("missing") != std::string::npos ||
+         problem.message.find("no row") != std::string::npos;
 }
 
 void Until(Session& session, std::string_view what, float seconds, auto holds) {
@@ -200,20 +198,32 @@ class TableTrial : public Trial {
     }
   }
 
-  // Each line is looked for in the file that the problem names, which may be another than the mutated one.
+  // Whether a person would find each mistake: in a table of the content, at a line that it has.
   std::string Refusal(const AssetFile& mutated) const {
-    for (const ContentProblem& problem : ContentReport::Problems()) {
+    const std::vector<ContentProblem>& problems = ContentReport::Problems();
+    bool isAnyLined = false;
+    for (const ContentProblem& problem : problems) {
       fmt::print("refused: {}\n", problem.Located());
-      const auto shipped = std::ranges::find(tables_, problem.file, &AssetFile::name);
-      const std::string_view text = problem.file == mutated.name ? std::string_view(mutated.bytes)
-                                    : shipped != tables_.end()   ? std::string_view(shipped->bytes)
-                                                                 : std::string_view();
-      if (!IsLocated(problem, engine::Split(text, '\n'))) {
-        fmt::print("without its place: {}\n", problem.Located());
-        return "refused without file:line";
-      }
+      const std::optional<int> lines = LineCount(problem.file, mutated);
+      if (!lines || problem.line < 0 || problem.line > *lines) return Unplaced(problem);
+      isAnyLined |= problem.line > 0;
+    }
+    for (const ContentProblem& problem : problems) {
+      if (problem.line == 0 && !isAnyLined && !IsAbsence(problem)) return Unplaced(problem);
     }
     return "refused";
+  }
+
+  static std::string Unplaced(const ContentProblem& problem) {
+    fmt::print("without its place: {}\n", problem.Located());
+    return "refused without file:line";
+  }
+
+  // Of the file that a problem names, which may be another than the mutated one; none if it is no table.
+  std::optional<int> LineCount(const std::string& file, const AssetFile& mutated) const {
+    const auto shipped = std::ranges::find(tables_, file, &AssetFile::name);
+    if (file != mutated.name && shipped == tables_.end()) return std::nullopt;
+    return static_cast<int>(SplitLines(file == mutated.name ? mutated.bytes : shipped->bytes).size());
   }
 
   std::string folder_;
