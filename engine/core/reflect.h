@@ -41,8 +41,12 @@ struct FieldRule {
   static const FieldRule kRequired, kOptional;
   // Required, and between the two, both included.
   static constexpr FieldRule Within(double least, double most) { return {false, least, most}; }
-  static constexpr FieldRule AtLeast(double least) { return Within(least, std::numeric_limits<double>::infinity()); }
-  static constexpr FieldRule AtMost(double most) { return Within(-std::numeric_limits<double>::infinity(), most); }
+  static constexpr FieldRule AtLeast(double least) {
+    return Within(least, std::numeric_limits<double>::infinity());
+  }
+  static constexpr FieldRule AtMost(double most) {
+    return Within(-std::numeric_limits<double>::infinity(), most);
+  }
 
   constexpr bool Admits(double value) const { return value >= least && value <= most; }
 };

@@ -57,7 +57,8 @@ void CheckBattleAssets() {
     RequireTemplateIfNamed(check, {monster.BombEffectPath, monster.BombEffect});
   }
   for (const SceneItemConfig& item : Tables::scene_item_config.GetDatas()) {
-    RequireTemplate({"SceneItemConfig", ConfigManager::scene_item_config, item}, {item.ModelPath, item.Model});
+    RequireTemplate({"SceneItemConfig", ConfigManager::scene_item_config, item},
+                    {item.ModelPath, item.Model});
   }
 }
 
@@ -71,7 +72,8 @@ void CheckGrowthAssets() {
     RequireAsset<Sprite>(check, gun.IconPath + gun.Icon);
   }
   for (const TalentConfig& talent : Tables::talent_configs.GetDatas()) {
-    RequireIconInBothLooks({"TalentConfig", ConfigManager::talent_configs, talent}, talent.IconPath + talent.Icon);
+    RequireIconInBothLooks({"TalentConfig", ConfigManager::talent_configs, talent},
+                           talent.IconPath + talent.Icon);
   }
   for (const TalentLevelConfig& level : Tables::talent_level_configs.GetDatas()) {
     for (const char* key : {"ExploreEffect", "LightningEffect", "HitEffect", "BallisticEffect"}) {
@@ -87,7 +89,8 @@ void CheckScreenAssets() {
   for (const TaskConfig& task : Tables::task_configs.GetDatas())
     RequireIconInBothLooks({"TaskConfig", ConfigManager::task_configs, task}, task.IocnPath + task.Icon);
   for (const BranchLevelConfig& branch : Tables::branch_level_configs.GetDatas()) {
-    RequireAsset<Sprite>({"BranchLevelConfig", ConfigManager::branch_level_configs, branch}, branch.IocnPath + branch.Icon);
+    RequireAsset<Sprite>({"BranchLevelConfig", ConfigManager::branch_level_configs, branch},
+                         branch.IocnPath + branch.Icon);
   }
 }
 
@@ -104,8 +107,8 @@ void CheckRecordings() {
 
 Problems CheckTableAssets() {
   return Collect([] {
-    for (const auto check :
-         {CheckTuningAssets, CheckBattleAssets, CheckGrowthAssets, CheckScreenAssets, CheckRecordings, CheckModels})
+    for (const auto check : {CheckTuningAssets, CheckBattleAssets, CheckGrowthAssets, CheckScreenAssets,
+                             CheckRecordings, CheckModels})
       check();
   });
 }

@@ -78,7 +78,8 @@ void CheckGunModel(const RowCheck& check, const GunConfig& gun) {
 void CheckModels() {
   for (const LevelConfig& level : Tables::level_config.GetDatas()) {
     const ModelCheck scene({"LevelConfig", ConfigManager::level_config, level}, {"Scenes", level.SceneName});
-    for (const MonsterConfig* monster : ContentRules::MonstersOf(level)) scene.RequireFlyPath(monster->PathID);
+    for (const MonsterConfig* monster : ContentRules::MonstersOf(level))
+      scene.RequireFlyPath(monster->PathID);
   }
   for (const MonsterConfig& monster : Tables::monster_config.GetDatas())
     CheckMonsterModel({"MonsterConfig", ConfigManager::monster_config, monster}, monster);

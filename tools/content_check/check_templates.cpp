@@ -49,11 +49,11 @@ void CheckTemplate(const RowCheck& check, const Node& root, const Texts& texts) 
 
 Problems CheckTemplates() {
   return Collect([] {
-  const Texts texts = FirstLanguageTexts();
-  for (const std::string& path : Assets::Get().List(Template::kExtension)) {
-    if (const Asset<Template> source = Assets::Load<Template>(path))
-      CheckTemplate(RowCheck(path + std::string(Template::kExtension)), source->Root(), texts);
-  }
+    const Texts texts = FirstLanguageTexts();
+    for (const std::string& path : Assets::Get().List(Template::kExtension)) {
+      if (const Asset<Template> source = Assets::Load<Template>(path))
+        CheckTemplate(RowCheck(path + std::string(Template::kExtension)), source->Root(), texts);
+    }
   });
 }
 

@@ -19,7 +19,8 @@ void CheckGlyphs(const RowCheck& check, const Font& font, std::string_view text)
 }
 
 // Reports the problems of the language's texts unless `reports` is false.
-Texts LoadTexts(const ConfigParser<LanguageConfig>& table, const LanguageConfig& language, bool reports = true) {
+Texts LoadTexts(const ConfigParser<LanguageConfig>& table, const LanguageConfig& language,
+                bool reports = true) {
   const Asset<Font> font = language.FontFile.empty()
                                ? Font::Default()
                                : Assets::Load<Font>(language.FontPath + '/' + language.FontFile);
@@ -84,15 +85,15 @@ void CheckTexts() {
 
   const Texts texts = LoadTexts(table, languages.front());
   for (size_t i = 1; i < languages.size(); ++i) {
-    CompareLanguages(RowCheck(RowCheck::TableFile(languages[i].TextFile)), LoadTexts(table, languages[i]), texts);
+    CompareLanguages(RowCheck(RowCheck::TableFile(languages[i].TextFile)), LoadTexts(table, languages[i]),
+                     texts);
   }
 
   CheckKeys(texts, "TalentConfig", Tables::talent_configs,
             {&TalentConfig::Name, &TalentConfig::TryName, &TalentConfig::UnlockedDesc});
   CheckKeys(texts, "TalentLevelConfig", Tables::talent_level_configs, {&TalentLevelConfig::Desc});
   CheckKeys(texts, "TaskConfig", Tables::task_configs, {&TaskConfig::Name, &TaskConfig::Describe});
-  CheckKeys(texts, "BranchLevelConfig", Tables::branch_level_configs,
-            {&BranchLevelConfig::Describe});
+  CheckKeys(texts, "BranchLevelConfig", Tables::branch_level_configs, {&BranchLevelConfig::Describe});
   CheckKeys(texts, "ConditionsConfig", Tables::conditions_configs, {&ConditionsConfig::Describe});
 }
 

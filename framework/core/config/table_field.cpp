@@ -1,5 +1,6 @@
 #include "framework/core/config/table_field.h"
 
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 
@@ -61,11 +62,15 @@ std::string TableField::KindWords() const {
 }
 
 std::string TableField::RangeText() const {
+  if (std::isinf(rule_.most)) return FormatText("{0} must be at least {1}", name_, rule_.least);
+  if (std::isinf(rule_.least)) return FormatText("{0} must be at most {1}", name_, rule_.most);
   return FormatText("{0} must lie between {1} and {2}", name_, rule_.least, rule_.most);
 }
 
 bool TableField::AdmitsItsValue() const {
-  const auto admits = [&]<class Number>(Number) { return rule_.Admits(double(*static_cast<Number*>(address_))); };
+  const auto admits = [&]<class Number>(Number) {
+    return rule_.Admits(double(*static_cast<Number*>(address_)));
+  };
   if (*type_ == typeid(int)) return admits(int());
   if (*type_ == typeid(int64_t)) return admits(int64_t());
   if (*type_ == typeid(float)) return admits(float());

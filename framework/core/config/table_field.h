@@ -43,7 +43,8 @@ class TableField {
   void Convert(std::string_view cell) const;
   // Whether the number that the field holds lies within its range; true for a field that is no number.
   bool AdmitsItsValue() const;
-  // "Health must lie between 1 and 2147483647"
+  // "TASK_RESET_TIME must lie between 0 and 23", or "must be at least 1" or "at most 86400" for a range open
+  // at one end.
   std::string RangeText() const;
 
   // Stores the result of a parse function. Throws when the field has another type.

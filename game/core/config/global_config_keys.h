@@ -1,9 +1,9 @@
 // The keys of GlobalConfig, as TUNING_KEY(type, name, rule) or TUNING_KEY(type, name, rule, initial value).
 // The rule is kRequired; Within(least, most), AtLeast(least) or AtMost(most), which are required too; or
 // kOptional for a key that the table may leave out. Prices and rewards are at least 0, as a negative one
-// would pay the buyer or take from the winner. A key keeps its initial value when its line is missing or bad, which is an error unless
-// the key is optional. Each one's meaning and unit stand beside its value in content/Config/GlobalConfig.txt.
-// No include guard: the file is expanded once for each use of the list.
+// would pay the buyer or take from the winner. A key keeps its initial value when its line is missing or bad,
+// which is an error unless the key is optional. Each one's meaning and unit stand beside its value in
+// content/Config/GlobalConfig.txt. No include guard: the file is expanded once for each use of the list.
 
 // Good without a line in the table
 TUNING_KEY(int, REQUIRE_ALL_MONSTER_DEAD, kOptional, 99)  // DieToNextWave value for "when none is left"

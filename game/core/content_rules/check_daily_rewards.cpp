@@ -2,9 +2,9 @@
 #include <cctype>
 
 #include "game/core/config/global_config.h"
-#include "game/core/event_id.h"
 #include "game/core/content_rules/content_rules.h"
 #include "game/core/content_rules/row_check.h"
+#include "game/core/event_id.h"
 
 namespace tolvane::ContentRules {
 namespace {

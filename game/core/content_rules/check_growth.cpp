@@ -50,7 +50,8 @@ void CheckStartingGuns() {
   }
   check.Require(inHand == 1, "exactly one starting gun must have NeedGold and NeedLevel 0");
   const RowCheck gatlingKey = RowCheck::Key("GATLIN_GUN_ID");
-  const GunConfig* gatling = gatlingKey.Follow("GATLIN_GUN_ID", Tables::gun_configs, GlobalConfig::GATLIN_GUN_ID);
+  const GunConfig* gatling =
+      gatlingKey.Follow("GATLIN_GUN_ID", Tables::gun_configs, GlobalConfig::GATLIN_GUN_ID);
   gatlingKey.Require(!gatling || gatling->TypeID == EnumGunType::Gatlin, "GATLIN_GUN_ID is not a gatling");
 }
 
@@ -88,7 +89,8 @@ void CheckTalentLevel(const RowCheck& check, const TalentLevelConfig& level) {
 }  // namespace
 
 void CheckGrowth() {
-  for (const auto& gun : Tables::gun_configs.GetDatas()) CheckGun({"GunConfig", ConfigManager::gun_configs, gun}, gun);
+  for (const auto& gun : Tables::gun_configs.GetDatas())
+    CheckGun({"GunConfig", ConfigManager::gun_configs, gun}, gun);
   for (const auto& level : Tables::gun_level_configs.GetDatas())
     CheckGunLevel({"GunLevelConfig", ConfigManager::gun_level_configs, level}, level);
   for (const auto& talent : Tables::talent_configs.GetDatas())

@@ -10,8 +10,9 @@ namespace {
 using namespace UIID;
 
 // The screens that UISystem binds to their rows; an unbound one crashes or strands the first caller.
-constexpr int kBoundScreens[] = {MAINUI,    STARTUI,   TASKUI,   GROWUI,    TALENTUI,  SHOPUI,     BATTLEUI, FAILEDUI,
-                                 SUCCESSUI, WARNINGUI, ASSETSUI, GUIDEUI, MESSAGEUI, AD_TEST_UI, UIID::GMUI};
+constexpr int kBoundScreens[] = {MAINUI,   STARTUI,  TASKUI,    GROWUI,     TALENTUI,
+                                 SHOPUI,   BATTLEUI, FAILEDUI,  SUCCESSUI,  WARNINGUI,
+                                 ASSETSUI, GUIDEUI,  MESSAGEUI, AD_TEST_UI, UIID::GMUI};
 // Opening a screen closes the open one of its order, and the router relies on that to change pages: the
 // pages and the revive offer, which replaces the HUD, share one order.
 constexpr int kPages[] = {STARTUI, TASKUI, GROWUI, TALENTUI, SHOPUI, BATTLEUI, FAILEDUI};
@@ -24,24 +25,25 @@ RowCheck CheckOf(int id) { return {"UIConfig", Screens(), id}; }
 
 bool IsAlone(int id) {
   const int order = Screens().Find(id)->Order;
-  return std::ranges::count_if(kBoundScreens, [&](int other) { return Screens().Find(other)->Order == order; }) ==
-         1;
+  return std::ranges::count_if(kBoundScreens,
+                               [&](int other) { return Screens().Find(other)->Order == order; }) == 1;
 }
 
 void CheckOrders() {
   const int pages = Screens().Find(STARTUI)->Order;
   for (const int id : kPages) {
-    CheckOf(id).Require(Screens().Find(id)->Order == pages,
-                        "screen {0} must share the home screen's order {1}, which the pages replace one another on",
-                        id, pages);
+    CheckOf(id).Require(
+        Screens().Find(id)->Order == pages,
+        "screen {0} must share the home screen's order {1}, which the pages replace one another on", id,
+        pages);
   }
   for (const int id : kScreensAlone)
     CheckOf(id).Require(IsAlone(id), "screen {0} must have an order that no other screen has", id);
   CheckOf(MAINUI).Require(Screens().Find(MAINUI)->Order < pages,
                           "the touch pad's order must lie below the pages' order {0}", pages);
   for (const int id : {ASSETSUI, MESSAGEUI}) {
-    CheckOf(id).Require(Screens().Find(id)->Order > pages, "screen {0} must lie above the pages' order {1}", id,
-                        pages);
+    CheckOf(id).Require(Screens().Find(id)->Order > pages, "screen {0} must lie above the pages' order {1}",
+                        id, pages);
   }
   CheckOf(SUCCESSUI).Require(Screens().Find(SUCCESSUI)->Order == pages || IsAlone(SUCCESSUI),
                              "the level result must have the pages' order {0} or one of its own", pages);
@@ -53,7 +55,8 @@ void CheckScreens() {
   const RowCheck table(RowCheck::TableFile("UIConfig"));
   bool complete = true;
   for (const int id : kBoundScreens)
-    complete &= table.Require(Screens().Find(id) != nullptr, "no row for screen {0}, which the game binds", id);
+    complete &=
+        table.Require(Screens().Find(id) != nullptr, "no row for screen {0}, which the game binds", id);
   if (complete) CheckOrders();
 }
 

@@ -20,7 +20,8 @@ TEST_F(ContentCheckTest, FindsMistakes) {
   const struct {
     const char *table, *from, *to, *problem;
   } kMistakes[] = {
-      {"MonsterBornConfig", "\t101*101*101\t33", "\t101*101\t33", "Config/LevelConfig.txt:7: TotalMonsterCount is"},
+      {"MonsterBornConfig", "\t101*101*101\t33", "\t101*101\t33",
+       "Config/LevelConfig.txt:7: TotalMonsterCount is"},
       {"MonsterConfig", "Hog\t12\t2\t0\t3\t2\t1\t0", "Hog\t12\t2\t0\t3\t2\t1\t1",
        "Config/LevelConfig.txt:20: TotalMonsterCount is"},
       {"MonsterBornConfig", "\t22*23*24\t", "\t22*23*99\t", "names spawn point 99"},
@@ -56,7 +57,8 @@ TEST_F(ContentCheckTest, FindsWhatAModelOrSceneLacks) {
   } kMistakes[] = {
       {"MonsterConfig", "\t10000\t1\t\t", "\t10000\t9\t\t", "Scenes/Scenes_City_001 needs one fly path 9"},
       {"MonsterConfig", "AttachPoint=MountPoint", "AttachPoint=Saddle", "Rider has no attach point Saddle"},
-      {"GunConfig", "\tPistolPoint", "\tHolster", "Config/GunConfig.txt:6: Player/Role has no attach point Holster"},
+      {"GunConfig", "\tPistolPoint", "\tHolster",
+       "Config/GunConfig.txt:6: Player/Role has no attach point Holster"},
       {"TalentLevelConfig", "ActiveEffectID=21", "ActiveEffectID=29", "Guns/Machine7 has no effect 29"},
       {"AudioConfig", "\tpistol1_fire", "\tpistol1_bang", "no sound Audio/Pistols/pistol1_bang"},
   };

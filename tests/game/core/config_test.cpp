@@ -3,6 +3,7 @@
 
 #include "engine/core/strings.h"
 #include "framework/core/config/config_loader.h"
+#include "framework/core/config/content_report.h"
 #include "framework/core/text/read_text.h"
 #include "game/core/config/config_manager.h"
 #include "game/core/config/dynamic_config.h"
@@ -114,7 +115,8 @@ TEST_F(ConfigTest, RefusesABrokenTableWithItsFileAndLine) {
        "the key GROW_OPEN is given again; the first is at line"},
       {"GlobalConfig", Replace("\tHANG_MAX_HOUR\tfloat\t\t4", "\tHANG_MAX_HOUR\tfloat\t\t-4"),
        "HANG_MAX_HOUR",
-       "converter filed HANG_MAX_HOUR from value -4 failed! detail:HANG_MAX_HOUR must lie between 0 and 596523"},
+       "converter filed HANG_MAX_HOUR from value -4 failed! detail:HANG_MAX_HOUR must lie between 0 and "
+       "596523"},
       {"GlobalConfig", Replace("\tHANG_MAX_HOUR\tfloat\t\t4", "\tHANG_MAX_HOUR\tfloat\t\t1e30"),
        "HANG_MAX_HOUR",
        "converter filed HANG_MAX_HOUR from value 1e30 failed! detail:HANG_MAX_HOUR must lie between"},
@@ -139,6 +141,112 @@ TEST_F(ConfigTest, RefusesABrokenTableWithItsFileAndLine) {
     const std::string line = hasLine ? ':' + Line(ReadWholeFile(folder + "/content/" + file), anchor) : "";
     EXPECT_TRUE(TakeError(file + line + ": " + error)) << "at line " << line;
     TakeError(file);  // what the mistake brings with it
+  }
+}
+
+// GlobalConfig's text with the value of `key` replaced.
+std::function<std::string(std::string)> SetKey(std::string key, std::string value) {
+  return [key, value](std::string text) {
+    const size_t end = text.find('\n', text.find('\t' + key + '\t'));
+    const size_t cell = text.rfind('\t', end) + 1;
+    return text.replace(cell, end - cell, value);
+  };
+}
+
+std::string Problems() {
+  std::string all;
+  for (const ContentProblem& problem : ContentReport::Problems()) all += problem.Located() + '\n';
+  return all;
+}
+
+// What start-up refuses as unplayable, with the file and line of the row or key to mend, and what it
+// accepts and then uses as written.
+TEST_F(ConfigTest, RefusesWhatCannotBePlayedAndAcceptsWhatCan) {
+  const struct {
+    const char* table;
+    std::function<std::string(std::string)> edit;
+    const char* place;  // of the refusal; none when the edit is accepted
+    const char* problem;
+    std::function<bool()> isUsed;  // whether an accepted value is the one written
+  } cases[] = {
+      {"UIConfig", Replace("8\tBattle HUD\tUI/Screens\tBattleUI\t1\n", ""), "Config/UIConfig.txt",
+       "no row for screen 8, which the game binds"},
+      {"UIConfig", Replace("14\tPopups\tUI/Screens\tMessagrUI\t4\n", ""), "Config/UIConfig.txt",
+       "no row for screen 14, which the game binds"},
+      {"UIConfig", Replace("1\tTouch pad", "\tTouch pad"), "Config/UIConfig.txt",
+       "no row for screen 1, which the game binds"},
+      {"UIConfig", Replace("SuccessUI\t1", "SuccessUI\t0"), "Config/UIConfig.txt:12",
+       "the level result must have the pages' order 1 or one of its own"},
+      {"UIConfig", Replace("ShopUI\t1", "ShopUI\t2"), "Config/UIConfig.txt:9",
+       "screen 6 must share the home screen's order 1"},
+      {"UIConfig", Replace("AssetsUI\t3", "AssetsUI\t0"), "Config/UIConfig.txt:13",
+       "screen 11 must lie above the pages' order 1"},
+      {"HealthConfig", Replace("1\t100\t7", "1\t0\t7"), "Config/HealthConfig.txt:4",
+       "Health must be at least 1"},
+      {"HealthConfig", Replace("1\t100\t7", "1\t\t7"), "Config/HealthConfig.txt:4",
+       "the cell of Health is empty, but Health must be at least 1"},
+      {"MonsterBornConfig", Replace("1\t0\t1.2\t", "1\t0\t2147483648\t"), "Config/MonsterBornConfig.txt:8",
+       "BornInterval must be at most 86400"},
+      {"MonsterBornConfig", Replace("1\t0\t1.2\t", "1\t1e39\t1.2\t"), "Config/MonsterBornConfig.txt:8",
+       "ActionTime"},
+      {"MonsterWaveConfig", Replace("11\t11\t132\t0\t99\t0", "11\t11\t132\t0\t99\t86401"),
+       "Config/MonsterWaveConfig.txt:8", "TimeToNextWave must be at most 86400"},
+      {"GlobalConfig", SetKey("BUY_COIN_PAY_DIAMOND_1", "-10"), "Config/GlobalConfig.txt:130",
+       "BUY_COIN_PAY_DIAMOND_1 must be at least 0"},
+      {"GlobalConfig", SetKey("GRENADE_PRICE", "-100"), "Config/GlobalConfig.txt:44",
+       "GRENADE_PRICE must be at least 0"},
+      {"TaskConfig", Replace("5\t1\t15\tTASK_KILL", "5\t1\t-15\tTASK_KILL"), "Config/TaskConfig.txt:6",
+       "RewardNum must be at least 0"},
+      {"GlobalConfig", SetKey("INIT_WEAPON_TYPES", ""), "Config/GlobalConfig.txt:15",
+       "INIT_WEAPON_TYPES names no gun type"},
+      {"GunLevelConfig", Replace("0.4\t10\t1\t1\t30*60", "0.4\t10\t0\t1\t30*60"),
+       "Config/GunLevelConfig.txt:7", "GunBulletEachShoot must be at least 1"},
+
+      {"GlobalConfig", SetKey("GATLIN_GUN_USE_CD", "90"), nullptr, nullptr,
+       [] { return GlobalConfig::GATLIN_GUN_USE_CD == 90; }},
+      {"GlobalConfig", SetKey("CN_WATCH_VIDEO_CD", "90"), nullptr, nullptr,
+       [] { return GlobalConfig::CN_WATCH_VIDEO_CD == 90; }},
+      {"GlobalConfig", SetKey("HANG_GOLD_INTERVAL", "7"), nullptr, nullptr,
+       [] { return GlobalConfig::HANG_GOLD_INTERVAL == 7; }},
+      {"GlobalConfig", SetKey("HANG_GOLD_INTERVAL", "600"), nullptr, nullptr,
+       [] { return GlobalConfig::HANG_GOLD_INTERVAL == 600; }},
+      {"GlobalConfig", SetKey("HANG_GOLD_INTERVAL", "3600"), nullptr, nullptr,
+       [] { return GlobalConfig::HANG_GOLD_INTERVAL == 3600; }},
+      {"GlobalConfig", SetKey("HANG_MAX_HOUR", "1000"), nullptr, nullptr,
+       [] { return GlobalConfig::HANG_MAX_HOUR == 1000; }},
+      {"GlobalConfig", SetKey("GIFT_GOLD_TIME", "1000"), nullptr, nullptr,
+       [] { return GlobalConfig::GIFT_GOLD_TIME == 1000; }},
+      {"GlobalConfig", SetKey("TRIAL_RANDOM_OPEN", "101"), nullptr, nullptr,
+       [] { return GlobalConfig::TRIAL_RANDOM_OPEN == 101; }},
+      {"GlobalConfig", SetKey("DROP_HEART_RATE", "10001"), nullptr, nullptr,
+       [] { return GlobalConfig::DROP_HEART_RATE == 10001; }},
+      {"GlobalConfig", SetKey("BOOLD_ADD", "150"), nullptr, nullptr,
+       [] { return GlobalConfig::BOOLD_ADD == 150; }},
+      {"GlobalConfig", Replace("DieToNextWave value for \"never by count\"\tUNSET_ID\tint\t\t0\n", ""),
+       nullptr, nullptr, [] { return GlobalConfig::UNSET_ID == 0; }},
+      {"AudioConfig",
+       [](std::string text) { return DropColumn("Group")(DropColumn("Name")(DropColumn("KeyName")(text))); },
+       nullptr, nullptr, [] { return ConfigManager::audio_config.Find(1201) != nullptr; }},
+      {"UIConfig", DropColumn("Name"), nullptr, nullptr,
+       [] { return ConfigManager::ui_config.Find(8) != nullptr; }},
+      {"MonsterBornConfig", Replace("1\t0\t1.2\t", "1\t0\t3600\t"), nullptr, nullptr,
+       [] { return ConfigManager::monster_born_config.Find(1)->BornInterval == 3600; }},
+  };
+  for (const auto& [table, edit, place, problem, isUsed] : cases) {
+    SCOPED_TRACE(place ? problem : table);
+    EditTable(table, edit);
+    if (place) {
+      const std::string located = std::string(place) + ": ";
+      const auto refuses = [&](const ContentProblem& found) {
+        const std::string text = found.Located();
+        return text.starts_with(located) && text.find(problem) != text.npos;
+      };
+      EXPECT_TRUE(std::ranges::any_of(ContentReport::Problems(), refuses)) << Problems();
+    } else {
+      EXPECT_FALSE(ContentReport::Damaged()) << Problems();
+      EXPECT_TRUE(isUsed());
+    }
+    TakeError("Config/");  // a parse problem is logged too
   }
 }
 

@@ -28,8 +28,8 @@ struct LevelConfig : Config {
 
   FIELDS(SceneName, LevelType, BossModelPath, AT_LEAST_FIELD(HangGold, 0), AT_LEAST_FIELD(CoinPrice, 0),
          AT_LEAST_FIELD(SuccessDiamonds, 0), GatlingAtk, SpawnPosModelPath, SpawnPosModel,
-         AT_LEAST_FIELD(SecondaryWeaponCount, 0), TotalMonsterCount, MonsterWaveIDs,
-         InitMonsters, ReviveExplosionDamage, MonsterAtk, MonsterHealth, OPTIONAL_FIELD(MonsterBalance))
+         AT_LEAST_FIELD(SecondaryWeaponCount, 0), TotalMonsterCount, MonsterWaveIDs, InitMonsters,
+         ReviveExplosionDamage, MonsterAtk, MonsterHealth, OPTIONAL_FIELD(MonsterBalance))
 };
 
 }  // namespace tolvane

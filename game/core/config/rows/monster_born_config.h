@@ -18,7 +18,8 @@ struct MonsterBornConfig : Config {
   std::vector<int> Monsters;
   std::vector<int> Coordinates;  // spawn point ids
 
-  FIELDS(AT_MOST_FIELD(ActionTime, kLongestWait), AT_MOST_FIELD(BornInterval, kLongestWait), TargetType, Rate, Monsters, Coordinates)
+  FIELDS(AT_MOST_FIELD(ActionTime, kLongestWait), AT_MOST_FIELD(BornInterval, kLongestWait), TargetType, Rate,
+         Monsters, Coordinates)
 };
 
 }  // namespace tolvane

@@ -69,11 +69,11 @@ struct MonsterConfig : Config {
          WeaponBombForce, WeaponBombRange, WeaponBombEffectPath, WeaponBombEffect, ThrowSpeed, AIType,
          AIParams, PathID, AttackInterval, StrengthID, BornType, IsStoic, HeadUnpin, BodyUnpin, HandUnpin,
          FootUnpin, PercentDamageRate, BombHeadRate, FrozenRateDef, FrozenTimeDef, HeadDef, BodyDef, HandDef,
-         FootDef, MoveSpeed, StandardSpeed, AT_LEAST_FIELD(DropCoin, 0), BombDamage, BombForce, BombRange, BombEffectPath,
-         BombEffect, MonsterSkill, IsExist, OPTIONAL_FIELD(HitEffectPath), OPTIONAL_FIELD(HeadHitRanges),
-         OPTIONAL_FIELD(BodyHitRanges), OPTIONAL_FIELD(HandHitRanges), OPTIONAL_FIELD(FootHitRanges),
-         OPTIONAL_FIELD(HeadHitEffects), OPTIONAL_FIELD(BodyHitEffects), OPTIONAL_FIELD(HandHitEffects),
-         OPTIONAL_FIELD(FootHitEffects))
+         FootDef, MoveSpeed, StandardSpeed, AT_LEAST_FIELD(DropCoin, 0), BombDamage, BombForce, BombRange,
+         BombEffectPath, BombEffect, MonsterSkill, IsExist, OPTIONAL_FIELD(HitEffectPath),
+         OPTIONAL_FIELD(HeadHitRanges), OPTIONAL_FIELD(BodyHitRanges), OPTIONAL_FIELD(HandHitRanges),
+         OPTIONAL_FIELD(FootHitRanges), OPTIONAL_FIELD(HeadHitEffects), OPTIONAL_FIELD(BodyHitEffects),
+         OPTIONAL_FIELD(HandHitEffects), OPTIONAL_FIELD(FootHitEffects))
 };
 
 }  // namespace tolvane

@@ -27,8 +27,8 @@ struct TalentConfig : Config {
   int MaxLevel = 0;
   EnumTalentType TalentType{};
 
-  FIELDS(Order, Name, TryName, UnlockedDesc, GunType, IconPath, Icon, LockLevel, AT_LEAST_FIELD(LockDiamond, 0), MaxLevel,
-         TalentType)
+  FIELDS(Order, Name, TryName, UnlockedDesc, GunType, IconPath, Icon, LockLevel,
+         AT_LEAST_FIELD(LockDiamond, 0), MaxLevel, TalentType)
 };
 
 }  // namespace tolvane
