@@ -69,10 +69,13 @@ class ErrorLines {
 };
 
 // A problem without a line is placed well enough when it is about something absent, which has no line, or
-// when it follows from a problem that has one, such as a row that a failed table dropped.
+// when it follows from a problem that has one, such as a row that a failed table dropped. Something absent
+// may also be placed where it would go.
+constexpr std::string_view kAbsences[] = {"missing", "no row", " has no "};
 bool IsAbsence(const ContentProblem& problem) {
-  return problem.message.find("missing") != std::string::npos ||
-         problem.message.find("no row") != std::string::npos;
+  return std::ranges::any_of(kAbsences, [&](std::string_view words) {
+    return problem.message.find(words) != std::string::npos;
+  });
 }
 
 void Until(Session& session, std::string_view what, float seconds, auto holds) {
@@ -205,7 +208,10 @@ class TableTrial : public Trial {
     for (const ContentProblem& problem : problems) {
       fmt::print("refused: {}\n", problem.Located());
       const std::optional<int> lines = LineCount(problem.file, mutated);
-      if (!lines || problem.line < 0 || problem.line > *lines) return Unplaced(problem);
+      if (!lines) return Unplaced(problem);
+      // Where a missing row or header would go may be just past the end.
+      const int last = *lines + (IsAbsence(problem) ? 1 : 0);
+      if (problem.line < 0 || problem.line > last) return Unplaced(problem);
       isAnyLined |= problem.line > 0;
     }
     for (const ContentProblem& problem : problems) {
