@@ -7,7 +7,8 @@
 // The rules that the tables must keep between them for the game to be playable: every row that a table
 // names exists, and what the game takes for granted holds. Start-up runs them after the tables are read
 // and the content check runs the same; each broken rule goes to the ContentReport with the file and line
-// of the row or key that breaks it. A rule here reads only the tables, never an asset.
+// of the row or key that breaks it. A rule here reads the tables, and of the assets only whether those that
+// the tables name exist; what is inside them is the content check's.
 namespace tolvane::ContentRules {
 
 void Check();
@@ -18,6 +19,8 @@ void CheckLevels();
 void CheckMonsters();
 void CheckGrowth();
 void CheckDailyRewards();
+// Every model, effect, layout, scene, icon and material that a table names exists.
+void CheckAssets();
 
 // The rows that a level's groups place, each once.
 std::vector<const MonsterConfig*> MonstersOf(const LevelConfig& level);

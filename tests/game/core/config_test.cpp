@@ -201,6 +201,10 @@ TEST_F(ConfigTest, RefusesWhatCannotBePlayedAndAcceptsWhatCan) {
        "INIT_WEAPON_TYPES names no gun type"},
       {"GunLevelConfig", Replace("0.4\t10\t1\t1\t30*60", "0.4\t10\t0\t1\t30*60"),
        "Config/GunLevelConfig.txt:7", "GunBulletEachShoot must be at least 1"},
+      {"GunConfig", Replace("\tGuns\tPistol1\t", "\tGuns\t0\t"), "Config/GunConfig.txt:6",
+       "no asset Guns/0.xml"},
+      {"UIConfig", Replace("UI/Screens\tMessagrUI", "\tMessagrUI"), "Config/UIConfig.txt:16",
+       "no asset /MessagrUI.xml"},
 
       {"GlobalConfig", SetKey("GATLIN_GUN_USE_CD", "90"), nullptr, nullptr,
        [] { return GlobalConfig::GATLIN_GUN_USE_CD == 90; }},
@@ -229,6 +233,8 @@ TEST_F(ConfigTest, RefusesWhatCannotBePlayedAndAcceptsWhatCan) {
        nullptr, nullptr, [] { return ConfigManager::audio_config.Find(1201) != nullptr; }},
       {"UIConfig", DropColumn("Name"), nullptr, nullptr,
        [] { return ConfigManager::ui_config.Find(8) != nullptr; }},
+      {"GunConfig", Replace("\tGuns\tPistol1\t", "\tGuns\tPistol2\t"), nullptr, nullptr,
+       [] { return ConfigManager::gun_configs.Find(101)->Model == "Pistol2"; }},
       {"MonsterBornConfig", Replace("1\t0\t1.2\t", "1\t0\t3600\t"), nullptr, nullptr,
        [] { return ConfigManager::monster_born_config.Find(1)->BornInterval == 3600; }},
   };
