@@ -68,14 +68,14 @@ class ErrorLines {
   std::vector<std::string> lines_;
 };
 
-// A problem without a line is placed well enough when it is about something absent, which has no line, or
-// when it follows from a problem that has one, such as a row that a failed table dropped. Something absent
-// may also be placed where it would go.
+// A problem without a line is placed well enough when it is about something absent, a key or a row taken
+// out, or when it follows from a problem that is placed, as a row that a failed table dropped does.
+// Something absent may also be placed where it would go, just past the end.
 constexpr std::string_view kAbsences[] = {"missing", "no row", " has no "};
 bool IsAbsence(const ContentProblem& problem) {
-  return std::ranges::any_of(kAbsences, [&](std::string_view words) {
-    return problem.message.find(words) != std::string::npos;
-  });
+  return problem.message.starts_with("no ") || std::ranges::any_of(kAbsences, [&](std::string_view words) {
+           return problem.message.find(words) != std::string::npos;
+         });
 }
 
 void Until(Session& session, std::string_view what, float seconds, auto holds) {
@@ -204,7 +204,7 @@ class TableTrial : public Trial {
   // Whether a person would find each mistake: in a table of the content, at a line that it has.
   std::string Refusal(const AssetFile& mutated) const {
     const std::vector<ContentProblem>& problems = ContentReport::Problems();
-    bool isAnyLined = false;
+    bool isAnyPlaced = false;
     for (const ContentProblem& problem : problems) {
       fmt::print("refused: {}\n", problem.Located());
       const std::optional<int> lines = LineCount(problem.file, mutated);
@@ -212,10 +212,10 @@ class TableTrial : public Trial {
       // Where a missing row or header would go may be just past the end.
       const int last = *lines + (IsAbsence(problem) ? 1 : 0);
       if (problem.line < 0 || problem.line > last) return Unplaced(problem);
-      isAnyLined |= problem.line > 0;
+      isAnyPlaced |= problem.line > 0 || IsAbsence(problem);
     }
     for (const ContentProblem& problem : problems) {
-      if (problem.line == 0 && !isAnyLined && !IsAbsence(problem)) return Unplaced(problem);
+      if (problem.line == 0 && !isAnyPlaced) return Unplaced(problem);
     }
     return "refused";
   }
