@@ -201,6 +201,8 @@ TEST_F(ConfigTest, RefusesWhatCannotBePlayedAndAcceptsWhatCan) {
        "INIT_WEAPON_TYPES names no gun type"},
       {"GunLevelConfig", Replace("0.4\t10\t1\t1\t30*60", "0.4\t10\t0\t1\t30*60"),
        "Config/GunLevelConfig.txt:7", "GunBulletEachShoot must be at least 1"},
+      {"TaskConfig", Replace("11\tON_TASK_UPDATE_ONLINE_TIME", "11\tON_TASK_WATCH_AD_GOT_DIAMOND"),
+       "Config/TaskConfig.txt:16", "task 11 must count online time"},
       {"GunConfig", Replace("\tGuns\tPistol1\t", "\tGuns\t0\t"), "Config/GunConfig.txt:6",
        "no asset Guns/0.xml"},
       {"UIConfig", Replace("UI/Screens\tMessagrUI", "\tMessagrUI"), "Config/UIConfig.txt:16",
