@@ -7,6 +7,8 @@
 #include "engine/core/strings.h"
 #include "framework/core/config/content_report.h"
 #include "framework/core/text/read_text.h"
+#include "game/core/archive/archive.h"
+#include "game/core/config/global_config.h"
 #include "game/core/flow/game.h"
 #include "game/player/role.h"
 #include "tools/playtest/bot/bot.h"
@@ -29,13 +31,19 @@ constexpr std::string_view kVerticalTable = "Config/GlobalConfig.txt";
 constexpr int kNewPlayerShare = 4;
 constexpr int kFirstLevelWithAllPages = 8, kLastLevelWon = 20;
 
-// A page of the home screen: the button that opens it, and a node that shows when it is open.
+// A page of the home screen: the button that opens it, a node that shows when it is open, and the tuning
+// value of the level from which it opens, if any. Which level that is, is the tables' to say.
 struct Page {
   std::string_view name, button, shown;
+  const int* openingLevel = nullptr;
 };
-constexpr Page kPages[] = {{"weapons", "GrowBtn", "GrowUI(Clone)"},   {"talents", "TalentBtn", "TalentUI(Clone)"},
-                           {"shop", "ShopBtn", "ShopUI(Clone)"},      {"tasks", "TaskBtn", "TaskUI(Clone)"},
-                           {"settings", "SetBtn", "SetPanel"}};
+const Page kPages[] = {{"weapons", "GrowBtn", "GrowUI(Clone)", &GlobalConfig::GROW_OPEN},
+                       {"talents", "TalentBtn", "TalentUI(Clone)", &GlobalConfig::TALENT_OPEN},
+                       {"shop", "ShopBtn", "ShopUI(Clone)", &GlobalConfig::SHOP_OPEN},
+                       {"tasks", "TaskBtn", "TaskUI(Clone)", &GlobalConfig::TASK_OPEN},
+                       {"settings", "SetBtn", "SetPanel"}};
+
+bool IsOpen(const Page& page) { return !page.openingLevel || Archive::Instance().level >= *page.openingLevel; }
 
 // Why a case breaks the game, as it is counted.
 class Breaking : public std::runtime_error {
@@ -193,7 +201,9 @@ class TableTrial : public Trial {
       Until(session, "home", kStartSeconds, [] { return ContentReport::Damaged() || Bot::IsAtHome(); });
       if (ContentReport::Damaged()) return Refusal(mutated);
       // Some pages open only later in the game.
-      if (!isNew) for (const Page& page : kPages) VisitPage(session, page);
+      for (const Page& page : kPages) {
+        if (!isNew && IsOpen(page)) VisitPage(session, page);
+      }
       // The bot may lose a battle on the shipped tables too.
       return PlayBattle(session) ? "played, won" : "played, lost";
     } catch (const Breaking& breaking) {
