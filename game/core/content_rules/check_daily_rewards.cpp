@@ -41,8 +41,7 @@ void CheckTasks() {
     check.Require(task.TaskNum >= 1, "TaskNum must be at least 1");
   }
   const TaskConfig* online = Tables::task_configs.Find(kOnlineTimeTask);
-  // At the task's row when it has one, else at the file.
-  RowCheck("TaskConfig", ConfigManager::task_configs, kOnlineTimeTask)
+  RowCheck("TaskConfig", Tables::task_configs, kOnlineTimeTask)
       .Require(online && online->TaskEvent == "ON_TASK_UPDATE_ONLINE_TIME", "task {0} must count online time",
                kOnlineTimeTask);
 

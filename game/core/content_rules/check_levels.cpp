@@ -154,7 +154,7 @@ std::vector<const MonsterConfig*> MonstersOf(const LevelConfig& level) {
 void CheckLevels() {
   for (int id = 1; id <= Tables::MaxLevel; ++id) {
     const LevelConfig* level = Tables::level_config.Find(id);
-    RowCheck(RowCheck::TableFile("LevelConfig"))
+    RowCheck("LevelConfig", Tables::level_config, id)
         .Require(level && level->LevelType != EnumLevelType::BranchLevel, "no main level {0}", id);
   }
   for (const LevelConfig& level : Tables::level_config.GetDatas())
