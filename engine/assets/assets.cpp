@@ -89,6 +89,14 @@ Element Assets::ParseWithDefaults(const AssetFile& file) {
   return root;
 }
 
+void Assets::TellBroken(const std::string& name, const std::exception& error) const {
+  if (const auto* mistake = dynamic_cast<const ContentError*>(&error); mistake && mistake->where.file) {
+    on_broken_(*mistake->where.file, mistake->where.line, mistake->problem);
+  } else {
+    on_broken_(name, 0, error.what());
+  }
+}
+
 std::shared_ptr<const void> Assets::LoadAny(std::string_view path, std::string_view extension,
                                             Builder builder) {
   const std::string name = std::string(path).append(extension);
@@ -103,9 +111,12 @@ std::shared_ptr<const void> Assets::LoadAny(std::string_view path, std::string_v
 
   std::shared_ptr<const void> asset;
   loading_.push_back(name);
-  Guard("loading " + name, [&] {
+  try {
     if (auto bytes = Read(name)) asset = builder({std::string(path), name, std::move(*bytes)});
-  });
+  } catch (const std::exception& error) {
+    LogFailure("loading " + name, error);
+    if (on_broken_) TellBroken(name, error);
+  }
   loading_.pop_back();
   if (asset) cache_[name] = {asset, Time::RealNow()};
   return asset;

@@ -74,6 +74,11 @@ class Assets : public Service<Assets> {
   // Loads every file of every registered type, logs each mistake and returns their number.
   int CheckAll();
 
+  // Told of each file that fails to load for a mistake in it, with the file and line at which to mend it
+  // (the line is 0 when the mistake has none), besides the log.
+  using BrokenListener = std::function<void(std::string_view file, int line, std::string_view problem)>;
+  void SetBrokenListener(BrokenListener listener) { on_broken_ = std::move(listener); }
+
   using Builder = std::shared_ptr<const void> (*)(const AssetFile&);
   static bool Register(std::string_view extension, Builder builder);
   template <class T>
@@ -94,11 +99,13 @@ class Assets : public Service<Assets> {
   static Element ParseWithDefaults(const AssetFile& file);
   std::shared_ptr<const void> LoadAny(std::string_view path, std::string_view extension, Builder builder);
   std::optional<std::string> Read(const std::string& name) const;
+  void TellBroken(const std::string& name, const std::exception& error) const;
 
   std::vector<std::string> folders_;
   std::map<std::string, Entry> cache_;
   std::map<std::string, std::shared_ptr<const Element>> xml_;
   std::vector<std::string> loading_;
+  BrokenListener on_broken_;
 };
 
 // The content folder that belongs to this program, found from the program's own place.

@@ -62,7 +62,9 @@ class Converter {
 }  // namespace
 
 ContentError::ContentError(const SourceLine& where, std::string_view problem)
-    : std::runtime_error(fmt::format("{}:{}: {}", where.file ? *where.file : "?", where.line, problem)) {}
+    : std::runtime_error(fmt::format("{}:{}: {}", where.file ? *where.file : "?", where.line, problem)),
+      where(where),
+      problem(problem) {}
 
 Element Element::Parse(std::string_view xml, const std::string& file) { return Converter(xml, file).Run(); }
 

@@ -17,6 +17,9 @@ struct SourceLine {
 class ContentError : public std::runtime_error {
  public:
   ContentError(const SourceLine& where, std::string_view problem);
+
+  const SourceLine where;
+  const std::string problem;
 };
 
 struct Attribute {

@@ -71,6 +71,8 @@ int Play(const Script& script, const OptionList& overrides) {
   overrides.ApplyTo(options);
   std::optional<TemporaryFolder> temporary;
   if (options.saveFolder.empty()) options.saveFolder = temporary.emplace().Path();
+  // For `sh`, which may look at the save or change it as another program would.
+  setenv("SAVE_DIR", options.saveFolder.c_str(), 1);
   std::optional<TemporaryFolder> editedTables;
   if (!script.rowEdits.empty()) EditTables(script, editedTables.emplace().Path(), options);
 

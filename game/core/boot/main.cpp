@@ -1,5 +1,8 @@
 #include "game/core/boot/main.h"
 
+#include <algorithm>
+
+#include "engine/assets/assets.h"
 #include "engine/core/guard.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -9,12 +12,12 @@
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "framework/core/config/content_report.h"
-#include "framework/core/text/format_text.h"
 #include "framework/core/log/log_system.h"
 #include "framework/core/platform/platform.h"
 #include "framework/core/pool/pool_manager.h"
 #include "framework/core/resources/resource_loader.h"
 #include "framework/core/storage/encrypt_prefs.h"
+#include "framework/core/text/format_text.h"
 #include "framework/core/time/time_helper.h"
 #include "framework/presentation/screen/fps_drawer.h"
 #include "framework/presentation/sound/audio_system.h"
@@ -94,6 +97,14 @@ void TickManagers() {
   }
 }
 
+// A layout or template that cannot be read is damaged content as much as a table is. A broken file is not
+// cached, so it fails again at each use: it is reported once.
+void ReportBrokenAsset(std::string_view file, int line, std::string_view problem) {
+  const ContentProblem broken{std::string(file), line, std::string(problem)};
+  const auto same = [&](const ContentProblem& known) { return known.Located() == broken.Located(); };
+  if (std::ranges::none_of(ContentReport::Problems(), same)) ContentReport::Add(broken);
+}
+
 }  // namespace
 
 DEFINE_COMPONENT(Main, Component);
@@ -141,12 +152,15 @@ void Main::StopForDamagedContent() {
   const std::vector<ContentProblem>& problems = ContentReport::Problems();
   std::string all;
   for (const ContentProblem& problem : problems) all += "\n" + problem.Located();
-  Log::Error(FormatText("the content is damaged, so the start stops here; {0} mistakes:{1}", problems.size(), all));
+  Log::Error(
+      FormatText("the content is damaged, so the start stops here. Mistakes: {0}{1}", problems.size(), all));
   loading_->ShowDamaged(problems);
 }
 
 void Main::OnUpdate() {
-  if (!is_inited_) return;
+  // The first level and the screens that it opens load behind the loading screen, still part of the start.
+  if (is_inited_ && !is_stopped_ && loading_ && ContentReport::Damaged()) StopForDamagedContent();
+  if (!is_inited_ || is_stopped_) return;
   try {
     TickManagers();
   } catch (const std::exception& error) {
@@ -156,6 +170,7 @@ void Main::OnUpdate() {
 }
 
 void Main::StartServices() {
+  ContentReport::Clear();  // of an earlier start in this process
   const NodeRef screen = World::Get().Find("LoadingUI");
   loading_ = screen->GetOrAdd<LoadingUI>();
   loading_->Create(screen);
@@ -168,6 +183,7 @@ void Main::StartServices() {
   StartAnalytics();
   LogSystem::logger() = std::make_shared<KorvelLogger>();
   ResourceManager::instance().Init(std::make_shared<ResourceLoader>());
+  Assets::Get().SetBrokenListener(ReportBrokenAsset);
   LogInitTime(AnalyzeID::INIT_TIME_1);
 }
 

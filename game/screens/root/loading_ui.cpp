@@ -5,10 +5,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/stack_layout.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
-#include "framework/presentation/sound/audio_system.h"
 #include "framework/core/text/format_text.h"
+#include "framework/presentation/sound/audio_system.h"
 #include "game/core/archive/archive.h"
 #include "game/core/localization/localization.h"
 
@@ -63,31 +64,45 @@ void LoadingUI::Create(NodeRef root) {
 }
 
 void LoadingUI::ShowDamaged(const std::vector<ContentProblem>& problems) {
-  loading_ui_->Need("progress")->SetActive(false);
+  is_damaged_ = true;
+  // With the bar goes its fade, which would take the whole screen away.
+  loading_ui_->Need("progress")->DestroyNow();
   loading_ui_->Need("Damaged")->SetActive(true);
   loading_ui_->Need<Text>("Damaged/Panel/Title")->text = DamagedText(kDamagedKey, kDamagedEnglish);
   FillMistakes(problems);
 }
 
-// As many whole lines as the well holds at their full size, so that none is shrunk below legibility.
+// As many mistakes as the well holds at full size, so that none is shrunk below legibility; they are named
+// 1, 2, ... in their order.
 void LoadingUI::FillMistakes(const std::vector<ContentProblem>& problems) {
-  const Handle<Text> mistakes = loading_ui_->Need<Text>("Damaged/Panel/Well/Mistakes");
-  const Vec2 room = Rect::Of(mistakes->node())->Size();
-  std::string shown;
+  const NodeRef list = loading_ui_->Need("Damaged/Panel/Well/Mistakes");
+  const NodeRef first = list->Need("1");
+  const Vec2 room = Rect::Of(*list)->Size();
+  const float spacing = list->Need<ColumnLayout>()->spacing;
+  float used = 0;
   size_t count = 0;
   for (; count < problems.size(); ++count) {
-    mistakes->text = shown + (count > 0 ? "\n" : "") + Marked(problems[count]);
-    if (count > 0 && mistakes->PreferredSize(room.x).y > room.y) break;
-    shown = mistakes->text;
+    const NodeRef line = count == 0 ? first : first->Clone(list);
+    const Handle<Text> text = line->Need<Text>();
+    text->text = Marked(problems[count]);
+    // A first mistake longer than the well shrinks into it rather than leave it.
+    const float height = std::min(text->PreferredSize(room.x).y, room.y);
+    if (count > 0 && used + spacing + height > room.y) {
+      line->DestroyNow();
+      break;
+    }
+    line->name = std::to_string(count + 1);
+    Rect::Of(*line)->SetHeight(height);
+    used += (count > 0 ? spacing : 0) + height;
   }
-  mistakes->text = shown;
   const size_t more = problems.size() - count;
   const Handle<Text> rest = loading_ui_->Need<Text>("Damaged/Panel/More");
-  rest->text = more > 0 ? FormatText(DamagedText(kMoreKey, kMoreEnglish), more) : "";
+  rest->node().SetActive(more > 0);
+  rest->text = FormatText(DamagedText(kMoreKey, kMoreEnglish), more);
 }
 
 void LoadingUI::OnUpdate() {
-  if (!loading_ui_) return;
+  if (!loading_ui_ || is_damaged_) return;
   if (progress_num_ < rate) {
     progress_num_ = std::min(progress_num_ + kStep, kFull);
     progress_image_->fill = static_cast<float>(progress_num_) / kFull;

@@ -32,6 +32,7 @@ class LoadingUI : public Component {
   void FillMistakes(const std::vector<vantrobe::ContentProblem>& problems);
 
   bool is_complete_ = false;
+  bool is_damaged_ = false;
   int progress_num_ = 20;
   NodeRef loading_ui_, loading_txt_;
   Handle<Scrollbar> progress_scrollbar_;
