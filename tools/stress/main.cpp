@@ -10,10 +10,14 @@ namespace stress {
 namespace {
 
 constexpr TrialKind kKinds[] = {
-    {"tables", MakeTableTrial, 1},           {"templates", MakeTemplateTrial, 1000},
-    {"assets", MakeAssetTrial, 1000},           {"store-files", MakeStoreFileTrial, 1000},
-    {"records", MakeRecordTrial, 1000},         {"messages", MakeMessageTrial, 1000},
-    {"content-games", MakeContentGameTrial, 1}, {"record-games", MakeRecordGameTrial, 1, false},
+    {"tables", MakeTableTrial, 1},
+    {"templates", MakeTemplateTrial, 1000},
+    {"assets", MakeAssetTrial, 1000},
+    {"store-files", MakeStoreFileTrial, 1000},
+    {"records", MakeRecordTrial, 1000},
+    {"messages", MakeMessageTrial, 1000},
+    {"content-games", MakeContentGameTrial, 1},
+    {"record-games", MakeRecordGameTrial, 1, false},
     {"kills", MakeKillTrial, 1, false},
 };
 

@@ -46,8 +46,7 @@ CaseNote* current_note = nullptr;
 
 template <class T>
 T* Shared(std::size_t count) {
-  void* shared =
-      mmap(nullptr, sizeof(T) * count, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  void* shared = mmap(nullptr, sizeof(T) * count, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   if (shared == MAP_FAILED) throw Failure("cannot share memory");
   return new (shared) T[count]{};
 }
@@ -97,7 +96,11 @@ struct Stretch {
 class Pool {
  public:
   Pool(const TrialKind& kind, int first, int end, int jobs)
-      : kind_(kind), first_(first), end_(end), slots_(jobs), progress_(Shared<Progress>(jobs)),
+      : kind_(kind),
+        first_(first),
+        end_(end),
+        slots_(jobs),
+        progress_(Shared<Progress>(jobs)),
         notes_(Shared<CaseNote>(end - first)) {
     for (int start = first; start < end; start += kind.casesPerProcess)
       waiting_.push_back({start, std::min(end, start + kind.casesPerProcess)});

@@ -72,7 +72,7 @@ std::string SetCell(Table& table, bool isVertical, RandomStream& random) {
   std::vector<std::string> cells = table.Cells(line);
   // A tuning value is mostly edited in its value column, the last one.
   const int column = isVertical && random.Range(0, 4) > 0 ? static_cast<int>(cells.size()) - 1
-                                                           : random.Range(0, static_cast<int>(cells.size()));
+                                                          : random.Range(0, static_cast<int>(cells.size()));
   const std::string_view value = Pick(kOddCells, random);
   cells[column] = value;
   table.SetCells(line, cells);

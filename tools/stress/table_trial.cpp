@@ -43,7 +43,9 @@ const Page kPages[] = {{"weapons", "GrowBtn", "GrowUI(Clone)", &GlobalConfig::GR
                        {"tasks", "TaskBtn", "TaskUI(Clone)", &GlobalConfig::TASK_OPEN},
                        {"settings", "SetBtn", "SetPanel"}};
 
-bool IsOpen(const Page& page) { return !page.openingLevel || Archive::Instance().level >= *page.openingLevel; }
+bool IsOpen(const Page& page) {
+  return !page.openingLevel || Archive::Instance().level >= *page.openingLevel;
+}
 
 // Why a case breaks the game, as it is counted.
 class Breaking : public std::runtime_error {
@@ -143,7 +145,8 @@ class TableTrial : public Trial {
     const Assets assets({ShippedContentFolder()});
     for (const std::string& path : Assets::Get().List(TextAsset::kExtension)) {
       const std::string name = path + std::string(TextAsset::kExtension);
-      if (path.starts_with("Config/")) tables_.push_back({path, name, ReadFile(ShippedContentFolder() + '/' + name)});
+      if (path.starts_with("Config/"))
+        tables_.push_back({path, name, ReadFile(ShippedContentFolder() + '/' + name)});
     }
     if (tables_.empty()) throw Failure("no tables in " + ShippedContentFolder());
     std::ranges::sort(tables_, {}, &AssetFile::name);
@@ -158,7 +161,8 @@ class TableTrial : public Trial {
     const AssetFile mutated{table.path, table.name, slipped.text};
     WriteFile(folder_ + '/' + table.name, mutated.bytes);
     const bool isNew = random.Range(0, kNewPlayerShare) == 0;
-    Options options = isNew ? NewGame(random) : SeasonedGame(random, random.Range(kFirstLevelWithAllPages, kLastLevelWon + 1));
+    Options options = isNew ? NewGame(random)
+                            : SeasonedGame(random, random.Range(kFirstLevelWithAllPages, kLastLevelWon + 1));
     options.contentFolders = {folder_};
     std::optional<Session> session;
     try {
@@ -175,7 +179,8 @@ class TableTrial : public Trial {
     const std::string outcome = Play(*session, mutated, isNew);
     // What the game does with refused content is not for the tables to answer.
     const bool isCrash = !outcome.starts_with("refused") && errors.HasException();
-    NoteOutcome(isCrash ? "crash: an exception" : outcome, isCrash || !outcome.starts_with("played") && outcome != "refused");
+    NoteOutcome(isCrash ? "crash: an exception" : outcome,
+                isCrash || !outcome.starts_with("played") && outcome != "refused");
     return !errors.Lines().empty();
   }
 
@@ -200,7 +205,7 @@ class TableTrial : public Trial {
     try {
       Until(session, "home", kStartSeconds, [] { return ContentReport::Damaged() || Bot::IsAtHome(); });
       if (ContentReport::Damaged()) return Refusal(mutated);
-      // Some pages open only later in the game.
+      // A new player has none of the pages open yet, on the shipped tables.
       for (const Page& page : kPages) {
         if (!isNew && IsOpen(page)) VisitPage(session, page);
       }
@@ -248,6 +253,8 @@ class TableTrial : public Trial {
 
 }  // namespace
 
-std::unique_ptr<Trial> MakeTableTrial(const std::string& folder) { return std::make_unique<TableTrial>(folder); }
+std::unique_ptr<Trial> MakeTableTrial(const std::string& folder) {
+  return std::make_unique<TableTrial>(folder);
+}
 
 }  // namespace stress

@@ -99,7 +99,8 @@ void CheckScreenAssets() {
 }  // namespace
 
 void CheckAssets() {
-  for (const auto check : {CheckTuningAssets, CheckBattleAssets, CheckGrowthAssets, CheckScreenAssets}) check();
+  for (const auto check : {CheckTuningAssets, CheckBattleAssets, CheckGrowthAssets, CheckScreenAssets})
+    check();
 }
 
 }  // namespace tolvane::ContentRules

@@ -60,7 +60,8 @@ TEST_F(LocalizationTest, MistakesCostALogLineAndShowTheKey) {
 
 // A language whose texts are no table is refused at its row, not at the file that is not there.
 TEST_F(LocalizationTest, RefusesALanguageWhoseTextsAreNoTable) {
-  for (const auto& [textFile, place] : {std::pair{"TextEnglish", ""}, {"TextKlingon", "Config/LanguageConfig.txt:4: "}}) {
+  for (const auto& [textFile, place] :
+       {std::pair{"TextEnglish", ""}, {"TextKlingon", "Config/LanguageConfig.txt:4: "}}) {
     SCOPED_TRACE(textFile);
     EditTable("LanguageConfig", "\tTextEnglish\t", std::string("\t") + textFile + '\t');
     ContentReport::Clear();
