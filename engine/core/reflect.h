@@ -19,9 +19,8 @@
   }
 
 #define OPTIONAL_FIELD(field) ::engine::RuledField(field, ::engine::FieldRule::kOptional)
-// A required number column that must lie between `least` and `most`, both included; an empty cell's
-// initial value too.
-#define RANGED_FIELD(field, least, most) ::engine::RuledField(field, ::engine::FieldRule::Within(least, most))
+// A required number column that must be at least, or at most, the number; so must the initial value that
+// stands in for an empty cell.
 #define AT_LEAST_FIELD(field, least) ::engine::RuledField(field, ::engine::FieldRule::AtLeast(least))
 #define AT_MOST_FIELD(field, most) ::engine::RuledField(field, ::engine::FieldRule::AtMost(most))
 
