@@ -38,7 +38,8 @@ void CheckTuningAssets() {
       if (&value == &GlobalConfig::FROZEN_MATERIAL) {
         RequireAsset<Material>(check, value.ab + '/' + value.prefab);
       } else {
-        RequireTemplateIfNamed(check, value);
+        // The game uses every other one, so an empty one, which a cell that is no asset gives, names nothing.
+        RequireTemplate(check, value);
       }
     }
   });
