@@ -19,8 +19,8 @@ void LoadTables();
 // character, and the keys that the tables name.
 Problems CheckTables();
 
-// Every model, effect, layout, scene, icon and recording that a table names exists, with the attach points,
-// effects, fly paths and spawn points that the tables ask of it.
+// Every recording that a table names loads, and the models and scenes have the attach points, effects, fly
+// paths and spawn points that the tables ask of them. That the assets exist is a ContentRule.
 Problems CheckTableAssets();
 
 // Every text key, sound and effect that a template or its clips name exists. These problems name the

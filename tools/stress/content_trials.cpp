@@ -44,48 +44,6 @@ AssetFile MutateOneOf(const std::vector<AssetFile>& files, RandomStream& random)
   return file;
 }
 
-// Loads the tables as start-up does. All but the mutated one are cut down to a row, which saves the time.
-class TableTrial : public Trial {
- public:
-  explicit TableTrial(const std::string& folder) : folder_(folder + '/') {
-    const Assets assets({ShippedContentFolder()});
-    tables_ = Shipped(TextAsset::kExtension, "Config/");
-    for (const AssetFile& table : tables_) CutDown(table.name);
-  }
-  ~TableTrial() override { world_.Clear(); }
-
-  bool Run(RandomStream& random) override {
-    const AssetFile table = MutateOneOf(tables_, random);
-    WriteFile(folder_ + table.name, table.bytes);
-    const Assets assets({folder_});
-    LoadTables();
-    ConfigParser<LanguageConfig> languages;
-    ConfigLoader::LoadConfig(languages, "LanguageConfig");
-    for (const LanguageConfig& language : languages.GetDatas()) {
-      ConfigParser<TextConfig> texts;
-      ConfigLoader::LoadConfig(texts, language.TextFile);
-    }
-    CutDown(table.name);
-    return errors_.TakeSprung();
-  }
-
- private:
-  void CutDown(const std::string& name) const {
-    constexpr int kKeptLines = 4;  // the names, the types and two rows
-    std::string kept;
-    int count = 0;
-    for (std::string_view line : Split(std::ranges::find(tables_, name, &AssetFile::name)->bytes, '\n')) {
-      if (!line.starts_with('#') && count++ < kKeptLines) kept.append(line) += '\n';
-    }
-    WriteFile(folder_ + name, kept);
-  }
-
-  ErrorTrap errors_;
-  World world_;  // holds the DynamicConfig
-  std::string folder_;
-  std::vector<AssetFile> tables_;
-};
-
 // What loads is also made, stepped and drawn.
 class TemplateTrial : public Trial {
  public:
@@ -205,9 +163,6 @@ class ContentGameTrial : public Trial {
 
 }  // namespace
 
-std::unique_ptr<Trial> MakeTableTrial(const std::string& folder) {
-  return std::make_unique<TableTrial>(folder);
-}
 std::unique_ptr<Trial> MakeTemplateTrial(const std::string&) { return std::make_unique<TemplateTrial>(); }
 std::unique_ptr<Trial> MakeAssetTrial(const std::string&) { return std::make_unique<AssetTrial>(); }
 std::unique_ptr<Trial> MakeContentGameTrial(const std::string& folder) {

@@ -18,6 +18,9 @@ class Trial {
   // Plays the case that `random` decides, and returns whether the game logged an error for it.
   // Whatever it throws fails the case, as a crash or a hang does.
   virtual bool Run(RandomStream& random) = 0;
+
+  // Of the case that runs, which also seeds `random`.
+  int number = 0;
 };
 
 struct TrialKind {

@@ -57,7 +57,7 @@ void ConfigLoader::SetEncrypt(bool isEncrypt, std::string_view key, std::string_
 }
 
 void ConfigLoader::LoadConfig(IConfigParser& parser, std::string_view table) {
-  const fs::path file = TableFile(IS_CONFIG_USE_FILE ? CONFIG_PATH : CONFIG_AB_NAME, table);
+  const fs::path file = FileOf(table);
   try {
     if (IS_CONFIG_USE_FILE) {
       parser.Load(file.string());
@@ -73,12 +73,26 @@ void ConfigLoader::LoadConfig(IConfigParser& parser, std::string_view table) {
   LogProblems(table, file, parser.TakeReport());
 }
 
-std::string ConfigLoader::LoadTextAsset(std::string_view table) {
+bool ConfigLoader::HasTable(std::string_view table) {
+  if (IS_CONFIG_USE_FILE) return fs::exists(TableFile(CONFIG_PATH, table));
+  return FindTextAsset(table).has_value();
+}
+
+std::string ConfigLoader::FileOf(std::string_view table) {
+  return TableFile(IS_CONFIG_USE_FILE ? CONFIG_PATH : CONFIG_AB_NAME, table).generic_string();
+}
+
+std::optional<std::string> ConfigLoader::FindTextAsset(std::string_view table) {
   if (is_encrypt_) {
     const fs::path copy = EncryptedCopy(CONFIG_AB_NAME, table);
     if (fs::exists(copy)) return ReadWholeFile(copy);
   }
   if (const auto asset = ResourceManager::instance().LoadTextAsset(CONFIG_AB_NAME, table)) return asset->text;
+  return std::nullopt;
+}
+
+std::string ConfigLoader::LoadTextAsset(std::string_view table) {
+  if (std::optional<std::string> text = FindTextAsset(table)) return *std::move(text);
   LogSystem::Error("load text asset failed by filename {0} {1}", CONFIG_AB_NAME, table);
   throw std::runtime_error("the table has no text");
 }

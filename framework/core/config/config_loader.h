@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,9 +25,14 @@ class ConfigLoader {
   // Never throws: each mistake is logged with the table's file and line, and the parser keeps what it had
   // read before the first bad line.
   static void LoadConfig(IConfigParser& parser, std::string_view table);
+  // Whether LoadConfig would find a text for `table`.
+  static bool HasTable(std::string_view table);
+  // The file that a person edits for `table`, as its problems name it: "Config/LevelConfig.txt".
+  static std::string FileOf(std::string_view table);
 
  private:
   static std::string LoadTextAsset(std::string_view table);
+  static std::optional<std::string> FindTextAsset(std::string_view table);
 
   static inline bool is_encrypt_ = false;
   static inline std::string key_;

@@ -17,8 +17,10 @@ constexpr size_t kScatterGunBands = 5;
 void CheckGun(const RowCheck& check, const GunConfig& gun) {
   for (int level = 1; level <= gun.MaxLv; ++level) {
     const auto isLevel = [&](const GunLevelConfig& row) { return row.GunID == gun.ID && row.Lv == level; };
-    check.Require(std::ranges::count_if(Tables::gun_level_configs.GetDatas(), isLevel) == 1,
-                  "needs one row for level {0}", level);
+    // The first gap only: the rest follow from it, and a MaxLv far too high would cost a problem a level.
+    if (!check.Require(std::ranges::count_if(Tables::gun_level_configs.GetDatas(), isLevel) == 1,
+                       "needs one row for level {0}", level))
+      break;
   }
   check.Require(gun.PointZoomInMaxShoot >= 1, "PointZoomInMaxShoot must be at least 1");
   check.Require(std::ranges::count(Tables::gun_configs.GetDatas(), gun.GunName, &GunConfig::GunName) == 1,
@@ -60,8 +62,10 @@ void CheckTalent(const RowCheck& check, const TalentConfig& talent) {
     const auto isLevel = [&](const TalentLevelConfig& row) {
       return row.TalentId == talent.ID && row.Level == level;
     };
-    check.Require(std::ranges::count_if(Tables::talent_level_configs.GetDatas(), isLevel) == 1,
-                  "needs one row for level {0}", level);
+    // The first gap only, as for a gun.
+    if (!check.Require(std::ranges::count_if(Tables::talent_level_configs.GetDatas(), isLevel) == 1,
+                       "needs one row for level {0}", level))
+      break;
   }
   check.Require(talent.MaxLevel >= 2, "with a MaxLevel below 2 it has no button and blocks its chain");
   const TalentConfig* before = Tables::talent_configs.Find(talent.ID - 1);

@@ -161,8 +161,10 @@ std::vector<const MonsterConfig*> MonstersOf(const LevelConfig& level) {
 void CheckLevels() {
   for (int id = 1; id <= Tables::MaxLevel; ++id) {
     const LevelConfig* level = Tables::level_config.Find(id);
-    RowCheck("LevelConfig", Tables::level_config, id)
-        .Require(level && level->LevelType != EnumLevelType::BranchLevel, "no main level {0}", id);
+    // The first gap only: the rest follow from it, and an id far too high would cost a problem a level.
+    if (!RowCheck("LevelConfig", Tables::level_config, id)
+             .Require(level && level->LevelType != EnumLevelType::BranchLevel, "no main level {0}", id))
+      break;
   }
   for (const LevelConfig& level : Tables::level_config.GetDatas())
     CheckLevel({"LevelConfig", ConfigManager::level_config, level}, level);

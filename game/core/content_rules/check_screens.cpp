@@ -46,8 +46,11 @@ void CheckOrders() {
     CheckOf(id).Require(Screens().Find(id)->Order > pages, "screen {0} must lie above the pages' order {1}",
                         id, pages);
   }
-  CheckOf(SUCCESSUI).Require(Screens().Find(SUCCESSUI)->Order == pages || IsAlone(SUCCESSUI),
-                             "the level result must have the pages' order {0} or one of its own", pages);
+  // On an order of its own the result lies over the HUD, which stays under it; below the pages, its buttons
+  // would lie under the touch pad and the HUD, and the player could not leave it.
+  const int result = Screens().Find(SUCCESSUI)->Order;
+  CheckOf(SUCCESSUI).Require(result == pages || (IsAlone(SUCCESSUI) && result > pages),
+                             "the level result must have the pages' order {0} or one of its own above it", pages);
 }
 
 }  // namespace

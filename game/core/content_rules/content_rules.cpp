@@ -3,7 +3,8 @@
 namespace tolvane::ContentRules {
 
 void Check() {
-  for (const auto check : {CheckScreens, CheckLevels, CheckMonsters, CheckGrowth, CheckDailyRewards}) check();
+  for (const auto check : {CheckScreens, CheckLevels, CheckMonsters, CheckGrowth, CheckDailyRewards, CheckAssets})
+    check();
 }
 
 }  // namespace tolvane::ContentRules

@@ -21,6 +21,11 @@ std::string WithLineBreaks(std::string text) {
 }  // namespace
 
 void Language::Load() {
+  // Localization::LoadLanguages refuses such a language at its own row; its texts stay empty.
+  if (!ConfigLoader::HasTable(config.TextFile)) {
+    is_damaged_ = true;
+    return;
+  }
   ConfigParser<TextConfig> table(EmptyTable::kRefused);
   const size_t problemsBefore = ContentReport::Problems().size();
   ConfigLoader::LoadConfig(table, config.TextFile);

@@ -6,13 +6,22 @@
 #include "engine/host/device.h"
 #include "framework/core/config/config_loader.h"
 #include "framework/core/config/config_parser.h"
+#include "framework/core/config/content_report.h"
+#include "framework/core/text/format_text.h"
 
 namespace tolvane {
 
 void Localization::LoadLanguages(std::string_view configFile) {
   ConfigParser<LanguageConfig> table(EmptyTable::kRefused);
   ConfigLoader::LoadConfig(table, configFile);
-  for (const LanguageConfig& row : table.GetDatas()) AddLanguage(std::make_shared<Language>(row));
+  for (const LanguageConfig& row : table.GetDatas()) {
+    // Found out only when the language is chosen, and then at the file that is not there.
+    if (!ConfigLoader::HasTable(row.TextFile)) {
+      ContentReport::Add(ConfigLoader::FileOf(configFile), table.LineOf(row.ID),
+                         FormatText("TextFile names {0}, which is no table", row.TextFile));
+    }
+    AddLanguage(std::make_shared<Language>(row));
+  }
 }
 
 std::string Localization::AutoDetectLanguage() const {

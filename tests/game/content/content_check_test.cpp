@@ -44,9 +44,9 @@ TEST_F(ContentCheckTest, FindsMistakes) {
 }
 
 TEST_F(ContentCheckTest, FindsAMissingAsset) {
-  EditTable("TaskConfig", "UI/Icon/Task/\tKill", "UI/Icon/Task/\tNew");
   WriteContent("UI/Icon/Task/New.svg", "");
-  const Problems problems = CheckTableAssets();
+  EditTable("TaskConfig", "UI/Icon/Task/\tKill", "UI/Icon/Task/\tNew");
+  const Problems problems = CheckTables();
   EXPECT_FALSE(Mentions(problems, "UI/Icon/Task/New.svg"));
   EXPECT_TRUE(Mentions(problems, "Config/TaskConfig.txt:6: no asset UI/Icon/Task/New_0.svg"));
 }

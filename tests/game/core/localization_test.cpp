@@ -3,6 +3,7 @@
 #include "engine/host/device.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "framework/core/config/content_report.h"
 #include "game/core/localization/local_text.h"
 #include "tests/game/support/tables_test.h"
 
@@ -55,6 +56,25 @@ TEST_F(LocalizationTest, MistakesCostALogLineAndShowTheKey) {
   EXPECT_EQ(texts.GetText("BYE"), "bye");
   EXPECT_EQ(texts.GetText("ABSENT"), "ABSENT");
   EXPECT_TRUE(TakeError("not find text by key ABSENT"));
+}
+
+// A language whose texts are no table is refused at its row, not at the file that is not there.
+TEST_F(LocalizationTest, RefusesALanguageWhoseTextsAreNoTable) {
+  for (const auto& [textFile, place] :
+       {std::pair{"TextEnglish", ""}, {"TextKlingon", "Config/LanguageConfig.txt:4: "}}) {
+    SCOPED_TRACE(textFile);
+    EditTable("LanguageConfig", "\tTextEnglish\t", std::string("\t") + textFile + '\t');
+    ContentReport::Clear();
+    texts.languages.clear();
+    texts.LoadLanguages("LanguageConfig");
+    if (*place) {
+      ASSERT_EQ(ContentReport::Problems().size(), 1u);
+      EXPECT_EQ(ContentReport::Problems().front().Located(),
+                std::string(place) + "TextFile names TextKlingon, which is no table");
+    } else {
+      EXPECT_FALSE(ContentReport::Damaged());
+    }
+  }
 }
 
 TEST_F(LocalizationTest, ComponentsFollowAChangeAtOnceOrWhenNextShown) {

@@ -1,0 +1,107 @@
+#include "engine/render/material.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/template.h"
+#include "framework/core/config/config_utils.h"
+#include "game/core/config/global_config.h"
+#include "game/core/content_rules/content_rules.h"
+#include "game/core/content_rules/row_check.h"
+
+namespace tolvane::ContentRules {
+namespace {
+
+using Tables = ConfigManager;
+
+template <class T>
+void RequireAsset(const RowCheck& check, const std::string& path) {
+  check.Require(Assets::Exists<T>(path), "no asset {0}{1}", path, T::kExtension);
+}
+
+void RequireTemplate(const RowCheck& check, const ABAsset& asset) {
+  RequireAsset<Template>(check, asset.ab + '/' + asset.prefab);
+}
+
+void RequireTemplateIfNamed(const RowCheck& check, const ABAsset& asset) {
+  if (ABAsset::IsValid(asset)) RequireTemplate(check, asset);
+}
+
+void RequireIconInBothLooks(const RowCheck& check, const std::string& path) {
+  RequireAsset<Sprite>(check, path);
+  RequireAsset<Sprite>(check, path + "_0");
+}
+
+void CheckTuningAssets() {
+  GlobalConfig().VisitFields([&]<class T>(std::string_view key, const T& value) {
+    if constexpr (std::is_same_v<T, ABAsset>) {
+      // Nothing reads it, so the table may name anything there.
+      if (&value == &GlobalConfig::DROP_HeadShot_RES) return;
+      const RowCheck check = RowCheck::Key(key);
+      if (&value == &GlobalConfig::FROZEN_MATERIAL) {
+        RequireAsset<Material>(check, value.ab + '/' + value.prefab);
+      } else {
+        // The game uses every other one, so an empty one, which a cell that is no asset gives, names nothing.
+        RequireTemplate(check, value);
+      }
+    }
+  });
+}
+
+void CheckBattleAssets() {
+  for (const LevelConfig& level : Tables::level_config.GetDatas()) {
+    const RowCheck check("LevelConfig", ConfigManager::level_config, level);
+    RequireTemplate(check, {"Scenes", level.SceneName});
+    if (level.LevelType == EnumLevelType::BossLevel)
+      RequireAsset<Sprite>(check, "UI/Level/" + level.BossModelPath);
+  }
+  for (const MonsterConfig& monster : Tables::monster_config.GetDatas()) {
+    const RowCheck check("MonsterConfig", ConfigManager::monster_config, monster);
+    RequireTemplate(check, {monster.ModelPath, monster.Model});
+    RequireTemplateIfNamed(check, {monster.WeaponPath, monster.WeaponRes});
+    RequireTemplateIfNamed(check, {monster.WeaponBombEffectPath, monster.WeaponBombEffect});
+    RequireTemplateIfNamed(check, {monster.BombEffectPath, monster.BombEffect});
+  }
+  for (const SceneItemConfig& item : Tables::scene_item_config.GetDatas()) {
+    RequireTemplate({"SceneItemConfig", ConfigManager::scene_item_config, item},
+                    {item.ModelPath, item.Model});
+  }
+}
+
+void CheckGrowthAssets() {
+  for (const GunConfig& gun : Tables::gun_configs.GetDatas()) {
+    const RowCheck check("GunConfig", ConfigManager::gun_configs, gun);
+    for (const ABAsset& asset : {ABAsset{gun.ModelPath, gun.Model}, ABAsset{gun.AimPath, gun.Aim},
+                                 gun.BulletFlyEffect, gun.HitEffect}) {
+      RequireTemplate(check, asset);
+    }
+    RequireAsset<Sprite>(check, gun.IconPath + gun.Icon);
+  }
+  for (const TalentConfig& talent : Tables::talent_configs.GetDatas()) {
+    RequireIconInBothLooks({"TalentConfig", ConfigManager::talent_configs, talent},
+                           talent.IconPath + talent.Icon);
+  }
+  for (const TalentLevelConfig& level : Tables::talent_level_configs.GetDatas()) {
+    for (const char* key : {"ExploreEffect", "LightningEffect", "HitEffect", "BallisticEffect"}) {
+      RequireTemplateIfNamed({"TalentLevelConfig", ConfigManager::talent_level_configs, level},
+                             ConfigUtils::GetABAssetFromParmMap(level.EffectParams, key));
+    }
+  }
+}
+
+void CheckScreenAssets() {
+  for (const UIConfig& screen : Tables::ui_config.GetDatas())
+    RequireTemplate({"UIConfig", ConfigManager::ui_config, screen}, {screen.ABName, screen.Prefab});
+  for (const TaskConfig& task : Tables::task_configs.GetDatas())
+    RequireIconInBothLooks({"TaskConfig", ConfigManager::task_configs, task}, task.IocnPath + task.Icon);
+  for (const BranchLevelConfig& branch : Tables::branch_level_configs.GetDatas()) {
+    RequireAsset<Sprite>({"BranchLevelConfig", ConfigManager::branch_level_configs, branch},
+                         branch.IocnPath + branch.Icon);
+  }
+}
+
+}  // namespace
+
+void CheckAssets() {
+  for (const auto check : {CheckTuningAssets, CheckBattleAssets, CheckGrowthAssets, CheckScreenAssets})
+    check();
+}
+
+}  // namespace tolvane::ContentRules
