@@ -41,9 +41,11 @@ void CheckTasks() {
     check.Require(task.TaskNum >= 1, "TaskNum must be at least 1");
   }
   const TaskConfig* online = Tables::task_configs.Find(kOnlineTimeTask);
-  RowCheck("TaskConfig", Tables::task_configs, kOnlineTimeTask)
-      .Require(online && online->TaskEvent == "ON_TASK_UPDATE_ONLINE_TIME", "task {0} must count online time",
-               kOnlineTimeTask);
+  const RowCheck onlineCheck("TaskConfig", Tables::task_configs, kOnlineTimeTask);
+  if (onlineCheck.Require(online != nullptr, "no row for task {0}, which counts online time", kOnlineTimeTask)) {
+    onlineCheck.Require(online->TaskEvent == "ON_TASK_UPDATE_ONLINE_TIME", "task {0} must count online time",
+                        kOnlineTimeTask);
+  }
 
   // A go-to button is looked up from its task's row, so a TaskOperationConfig row whose task is missing is
   // never read, and is no mistake that stops the game.

@@ -235,6 +235,8 @@ TEST_F(ConfigTest, RefusesWhatCannotBePlayedAndAcceptsWhatCan) {
        "Config/GunConfig.txt:6", "needs one row for level 6"},
       {"TaskConfig", Replace("11\tON_TASK_UPDATE_ONLINE_TIME", "11\tON_TASK_WATCH_AD_GOT_DIAMOND"),
        "Config/TaskConfig.txt:16", "task 11 must count online time"},
+      {"TaskConfig", Replace("11\tON_TASK_UPDATE_ONLINE_TIME", "-0\tON_TASK_UPDATE_ONLINE_TIME"),
+       "Config/TaskConfig.txt", "no row for task 11, which counts online time"},
       {"GlobalConfig", SetKey("GRENADE_MODEL", "*"), "Config/GlobalConfig.txt:33", "no asset /.xml"},
       {"GunConfig", Replace("\tGuns\tPistol1\t", "\tGuns\t0\t"), "Config/GunConfig.txt:6",
        "no asset Guns/0.xml"},
