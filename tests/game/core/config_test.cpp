@@ -252,6 +252,10 @@ TEST_F(ConfigTest, RefusesWhatCannotBePlayedAndAcceptsWhatCan) {
        "FireCD=inf"},
       {"MonsterBornConfig", Replace("1\t0\t1.2\t", "1\t0\t-nan\t"), "Config/MonsterBornConfig.txt:8",
        "BornInterval"},
+      {"SceneItemConfig", Replace("GrenadePickup\t1\t", "GrenadePickup\t-100\t"),
+       "Config/SceneItemConfig.txt:4", "BodyScale must lie between -10 and 10"},
+      {"SceneItemConfig", Replace("InjectorPickup\t1\t", "InjectorPickup\t10.5\t"),
+       "Config/SceneItemConfig.txt:5", "BodyScale must lie between -10 and 10"},
 
       {"GlobalConfig", SetKey("GATLIN_GUN_USE_CD", "90"), nullptr, nullptr,
        [] { return GlobalConfig::GATLIN_GUN_USE_CD == 90; }},
@@ -310,6 +314,10 @@ TEST_F(ConfigTest, RefusesWhatCannotBePlayedAndAcceptsWhatCan) {
        [] {
          return *ConfigManager::talent_level_configs.Find(1051)->EffectParams.Find("FireCD") == "-5e1%";
        }},
+      {"SceneItemConfig", Replace("GrenadePickup\t1\t", "GrenadePickup\t10\t"), nullptr, nullptr,
+       [] { return ConfigManager::scene_item_config.Find(1)->BodyScale == 10; }},
+      {"SceneItemConfig", Replace("InjectorPickup\t1\t", "InjectorPickup\t-10\t"), nullptr, nullptr,
+       [] { return ConfigManager::scene_item_config.Find(2)->BodyScale == -10; }},
       {"TaskOperationConfig", Replace("7\t7\t3", "7\t70\t3"), nullptr, nullptr,
        [] { return ConfigManager::task_operation_config.Find(7)->TaskID == 70; }},
   };
