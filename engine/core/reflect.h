@@ -19,10 +19,11 @@
   }
 
 #define OPTIONAL_FIELD(field) ::engine::RuledField(field, ::engine::FieldRule::kOptional)
-// A required number column that must be at least, or at most, the number; so must the initial value that
-// stands in for an empty cell.
+// A required number column that must be at least, or at most, the number, or lie between the two; so must
+// the initial value that stands in for an empty cell.
 #define AT_LEAST_FIELD(field, least) ::engine::RuledField(field, ::engine::FieldRule::AtLeast(least))
 #define AT_MOST_FIELD(field, most) ::engine::RuledField(field, ::engine::FieldRule::AtMost(most))
+#define WITHIN_FIELD(field, least, most) ::engine::RuledField(field, ::engine::FieldRule::Within(least, most))
 
 // Gives an enum's values their names in content, in order from 0. Goes beside the enum, at namespace
 // scope: ENUM_NAMES(Align, "left centre right")

@@ -11,6 +11,8 @@ namespace {
 
 using Tables = ConfigManager;
 
+constexpr char kShowcase[] = "UI/Scenes/GunModelPos";
+
 template <class T>
 void RequireAsset(const RowCheck& check, const std::string& path) {
   check.Require(Assets::Exists<T>(path), "no asset {0}{1}", path, T::kExtension);
@@ -65,6 +67,14 @@ void CheckBattleAssets() {
   }
 }
 
+// The showcase shows each gun at its own place in its template, the child named by GunName.
+void CheckShowcasePlace(const RowCheck& check, const GunConfig& gun) {
+  const Asset<Template> showcase = Assets::Load<Template>(kShowcase);
+  if (!check.Require(showcase != nullptr, "no asset {0}{1}", kShowcase, Template::kExtension)) return;
+  check.Require(!gun.GunName.empty() && showcase->Root().Find(gun.GunName), "GunName {0} has no place in {1}",
+                gun.GunName, kShowcase);
+}
+
 void CheckGrowthAssets() {
   for (const GunConfig& gun : Tables::gun_configs.GetDatas()) {
     const RowCheck check("GunConfig", ConfigManager::gun_configs, gun);
@@ -73,6 +83,7 @@ void CheckGrowthAssets() {
       RequireTemplate(check, asset);
     }
     RequireAsset<Sprite>(check, gun.IconPath + gun.Icon);
+    CheckShowcasePlace(check, gun);
   }
   for (const TalentConfig& talent : Tables::talent_configs.GetDatas()) {
     RequireIconInBothLooks({"TalentConfig", ConfigManager::talent_configs, talent},

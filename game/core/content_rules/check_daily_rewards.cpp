@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cctype>
+#include <set>
 
+#include "game/core/archive/archive_records.h"
 #include "game/core/config/global_config.h"
 #include "game/core/content_rules/content_rules.h"
 #include "game/core/content_rules/row_check.h"
@@ -62,14 +64,27 @@ void CheckTasks() {
 
 // The guides, sign-in days and dial sectors are lists read by position. The sign-in days and the dial's
 // sectors pay what they hold, and a negative amount would take it away.
+constexpr int kFirstGuide = static_cast<int>(EnumNoviceGuideID::StartGame);
+constexpr int kLastGuide = static_cast<int>(EnumNoviceGuideID::BigDialGuide);
+
 void CheckTuningLists() {
   constexpr std::string_view kDialSector = "REWARD_TURN_TABLE_", kSignInDay = "SIGNIN_RAWARD_";
   constexpr std::pair<std::string_view, size_t> kLengths[] = {
       {"GUIDE_", 4}, {kSignInDay, 2}, {kDialSector, 3}, {"RANDOM_TIME", 2}};
   int dialWeight = 0;
+  // The screens find each guide's record by its id, so the nine guide keys name the nine guides, each once.
+  std::set<int> guides;
   GlobalConfig().VisitFields([&]<class T>(std::string_view key, const T& value) {
     if constexpr (std::is_same_v<T, std::vector<int>>) {
       const RowCheck check = RowCheck::Key(key);
+      if (key.starts_with("GUIDE_") && !value.empty()) {
+        const int guide = value.front();
+        if (check.Require(guide >= kFirstGuide && guide <= kLastGuide,
+                          "{0} names guide {1}, which is none of {2} to {3}", key, guide, kFirstGuide,
+                          kLastGuide))
+          check.Require(guides.insert(guide).second, "{0} names guide {1}, which another key names", key,
+                        guide);
+      }
       for (const auto& [prefix, length] : kLengths) {
         if (key.starts_with(prefix))
           check.Require(value.size() == length, "{0} needs {1} values", key, length);

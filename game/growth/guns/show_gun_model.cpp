@@ -61,11 +61,13 @@ void ShowGunModel::LoadModel() {
   model_pos_ = parent_->Need(gun->GunName);
   model_obj_ = model_pos_->Find(gun->Model + "(Clone)");
   if (!model_obj_) {
-    const NodeRef placeholder = model_pos_->Need(gun->Model);
     model_obj_ = ResourceManager::instance().Instantiate(gun->ModelPath, gun->Model, model_pos_);
     model_obj_->SetLayerInTree(parent_->layer);
-    PlaceLike(model_obj_, placeholder);
-    placeholder->SetActive(false);
+    // A model that the place has no placeholder for, as after a change of model, stands at the place itself.
+    if (const NodeRef placeholder = model_pos_->Find(gun->Model)) {
+      PlaceLike(model_obj_, placeholder);
+      placeholder->SetActive(false);
+    }
   }
   PlayEffect();
 }

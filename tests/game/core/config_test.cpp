@@ -242,6 +242,22 @@ TEST_F(ConfigTest, RefusesWhatCannotBePlayedAndAcceptsWhatCan) {
        "no asset Guns/0.xml"},
       {"UIConfig", Replace("UI/Screens\tMessagrUI", "\tMessagrUI"), "Config/UIConfig.txt:16",
        "no asset /MessagrUI.xml"},
+      {"GlobalConfig", SetKey("GUIDE_TALENT_UPGRADE", "65536*8*0*0"), "Config/GlobalConfig.txt:93",
+       "GUIDE_TALENT_UPGRADE names guide 65536, which is none of 1 to 9"},
+      {"GlobalConfig", SetKey("GUIDE_TALENT_UPGRADE", "1*8*0*0"), "Config/GlobalConfig.txt:93",
+       "GUIDE_TALENT_UPGRADE names guide 1, which another key names"},
+      {"GunConfig", Replace("101\t1\tSparrow", "101\t1\t-0.5"), "Config/GunConfig.txt:6",
+       "GunName -0.5 has no place in UI/Scenes/GunModelPos"},
+      {"TalentLevelConfig", Replace("FireCD=-5%", "FireCD=-nan%"), "Config/TalentLevelConfig.txt:28",
+       "FireCD=-nan%"},
+      {"TalentLevelConfig", Replace("FireCD=-5%", "FireCD=inf"), "Config/TalentLevelConfig.txt:28",
+       "FireCD=inf"},
+      {"MonsterBornConfig", Replace("1\t0\t1.2\t", "1\t0\t-nan\t"), "Config/MonsterBornConfig.txt:8",
+       "BornInterval"},
+      {"SceneItemConfig", Replace("GrenadePickup\t1\t", "GrenadePickup\t-100\t"),
+       "Config/SceneItemConfig.txt:4", "BodyScale must lie between -10 and 10"},
+      {"SceneItemConfig", Replace("InjectorPickup\t1\t", "InjectorPickup\t10.5\t"),
+       "Config/SceneItemConfig.txt:5", "BodyScale must lie between -10 and 10"},
 
       {"GlobalConfig", SetKey("GATLIN_GUN_USE_CD", "90"), nullptr, nullptr,
        [] { return GlobalConfig::GATLIN_GUN_USE_CD == 90; }},
@@ -291,6 +307,19 @@ TEST_F(ConfigTest, RefusesWhatCannotBePlayedAndAcceptsWhatCan) {
        [] { return ConfigManager::branch_level_configs.Find(15)->RefreshTime == 23; }},
       {"GlobalConfig", SetKey("REWARD_TURN_TABLE_8", "5*0*25"), nullptr, nullptr,
        [] { return GlobalConfig::REWARD_TURN_TABLE_8.back() == 25; }},
+      {"GlobalConfig",
+       [](std::string text) {
+         return SetKey("GUIDE_TALENT_UPGRADE", "9*8*0*0")(SetKey("GUIDE_BIGDIAL", "8*1*1*0")(text));
+       },
+       nullptr, nullptr, [] { return GlobalConfig::GUIDE_TALENT_UPGRADE.front() == 9; }},
+      {"TalentLevelConfig", Replace("FireCD=-5%", "FireCD=-5e1%"), nullptr, nullptr,
+       [] {
+         return *ConfigManager::talent_level_configs.Find(1051)->EffectParams.Find("FireCD") == "-5e1%";
+       }},
+      {"SceneItemConfig", Replace("GrenadePickup\t1\t", "GrenadePickup\t10\t"), nullptr, nullptr,
+       [] { return ConfigManager::scene_item_config.Find(1)->BodyScale == 10; }},
+      {"SceneItemConfig", Replace("InjectorPickup\t1\t", "InjectorPickup\t-10\t"), nullptr, nullptr,
+       [] { return ConfigManager::scene_item_config.Find(2)->BodyScale == -10; }},
       {"TaskOperationConfig", Replace("7\t7\t3", "7\t70\t3"), nullptr, nullptr,
        [] { return ConfigManager::task_operation_config.Find(7)->TaskID == 70; }},
   };

@@ -66,6 +66,18 @@ TEST_F(ShowcaseTest, TheSameGunComesBackTurningWithItsOneGlow) {
   EXPECT_EQ(Stand(kMachineGun)->ChildCount(), 2);
 }
 
+TEST_F(ShowcaseTest, AModelWithoutAPlaceholderStandsAtTheGunsPlace) {
+  Boot();
+  const GunConfig& pistol = *ConfigManager::gun_configs.GetData(kPistol);
+  Stand(kPistol)->Need(pistol.Model)->Destroy();
+  Wait(0.1f);
+  showcase().ChangeModel(kPistol);
+  const NodeRef model = Stand(kPistol)->Find(pistol.Model + "(Clone)");
+  ASSERT_TRUE(model);
+  EXPECT_TRUE(model->IsActiveInTree());
+  EXPECT_EQ(model->LocalPosition(), Vec3(0));
+}
+
 TEST_F(ShowcaseTest, ATurnPausesTheNodesOtherTweensAndLeavesThemToTheirOwner) {
   const NodeRef node = Spawn("<Node/>");
   TweenLocalPosition(node, Vec3(0, 1, 0), 1).WithEase(Ease::Linear);
