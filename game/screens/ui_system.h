@@ -54,6 +54,8 @@ class UISystem : public Singleton<UISystem> {
 
   // Binds every screen to its row. They tick in the order of binding.
   void Init();
+  // Makes every bound screen, hidden; a layout that lacks what its screen binds is damaged content.
+  void BuildScreens();
   // Keeps a UI root that came with a level's scene when that scene goes.
   void PreInit(NodeRef uiroot);
   void Tick();
@@ -61,6 +63,7 @@ class UISystem : public Singleton<UISystem> {
 
  private:
   static void InitUI(UIBase& ui, int configid);
+  static bool BuildUI(UIBase& ui, int configid);
 };
 
 }  // namespace tolvane

@@ -52,6 +52,12 @@ void UIBase::Create() {
   OnCreate();
 }
 
+void UIBase::Build() {
+  if (is_created_) return;
+  Create();
+  ui_obj_->SetActive(false);
+}
+
 void UIBase::Open() {
   if (!is_inited_) return LogSystem::Error("ui can't open, it's not inited!");
   if (is_opening_ && !IsOpeningOrClosing()) CloseWithoutClip();

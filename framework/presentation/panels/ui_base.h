@@ -34,6 +34,9 @@ class UIBase {
   // Runs OnClose also on a panel that is closing or closed, and replaces the callback of a running close.
   void Close(std::function<void()> cb = {});
   void Tick();
+  // Makes the node now, hidden, as the first Open would, so that a layout that lacks what the panel binds
+  // shows as soon as the caller wants it to.
+  void Build();
 
   int ID() const { return id_; }
   int order() const { return order_; }

@@ -215,6 +215,7 @@ void Main::BuildManagers() {
 }
 
 void Main::OpenScreens() {
+  UISystem::instance().BuildScreens();
   UISystem::mainui().Open();
   AdSDK::Init();
   PoolManager::pool_root = Node::Create("PoolRoot");

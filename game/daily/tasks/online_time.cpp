@@ -37,7 +37,9 @@ void OnlineTime::Refresh() {
   ++accumulated_num_;
   cd_time_ = kMinute;
   SEventSystem::Instance().Publish(EventID::ON_TASK_UPDATE_ONLINE_TIME);
-  if (accumulated_num_ < accumulated_total_num_) return;
+  // The task page refreshes the tasks on this event, which restarts the count of a running task and ends it
+  // for a completed one.
+  if (!isEnd() && accumulated_num_ < accumulated_total_num_) return;
   EndAccumulate();
   Archive::Instance().Save();
 }

@@ -1,5 +1,7 @@
 #include "game/screens/battle/warning_ui.h"
 
+#include <iterator>
+
 #include "engine/ui/ui_group.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/monsters/waves/monster_warning.h"
@@ -18,7 +20,7 @@ struct Banner {
   std::string_view node, effect;
 };
 
-constexpr Banner kBanners[] = {
+constexpr Banner kBanners[WarningUI::kBannerKinds] = {
     {EnumWarningType::MoreMonstersWarning, "MoreMonstersWarning", "monsteryj"},
     {EnumWarningType::BossWarning, "BossWarning", "bossyj"},
     {EnumWarningType::MoreMoneyWarning, "MoreMoneyWarning", "bonusyj"},
@@ -26,11 +28,19 @@ constexpr Banner kBanners[] = {
 
 }  // namespace
 
+// Bound when the screen is made, as every screen binds its layout, so that a layout without them shows at
+// start and not at the first special wave.
+void WarningUI::OnCreate() {
+  for (std::size_t i = 0; i < std::size(kBanners); ++i) {
+    const NodeRef root = node()->Need(kBanners[i].node);
+    banners_[i] = {root, root->Need("Effect"), root->Need<UiGroup>("bg")};
+  }
+}
+
 void WarningUI::OnOpen() {
-  for (const Banner& banner : kBanners) {
-    const NodeRef root = node()->Need(banner.node);
-    root->SetActive(false);
-    root->Need<UiGroup>("bg")->alpha = 1;
+  for (const BannerNodes& banner : banners_) {
+    banner.root->SetActive(false);
+    banner.bg->alpha = 1;
   }
   show_timer_ =
       Timer::After(kBannerWaitSeconds, [this] { ShowWarning(MonsterWarning::instance().WarningType); });
@@ -47,12 +57,12 @@ void WarningUI::Cancel() {
 
 void WarningUI::ShowWarning(EnumWarningType kind) {
   PlaySound(AudioID::SOUND_ALARM01);
-  for (const Banner& banner : kBanners) {
-    if (banner.kind != kind) continue;
-    const NodeRef root = node()->Need(banner.node);
-    root->SetActive(true);
-    UIEffect::instance().Show(root->Need("Effect"), banner.effect);
-    blink_ = TweenAlpha(root->Need<UiGroup>("bg"), 0, kBlinkFadeSeconds)
+  for (std::size_t i = 0; i < std::size(kBanners); ++i) {
+    if (kBanners[i].kind != kind) continue;
+    const BannerNodes& banner = banners_[i];
+    banner.root->SetActive(true);
+    UIEffect::instance().Show(banner.effect, kBanners[i].effect);
+    blink_ = TweenAlpha(banner.bg, 0, kBlinkFadeSeconds)
                  .Delay(kBlinkDelay)
                  .Loops(2 * kBlinks, Loop::Yoyo)
                  .OnComplete([this] { NoWarning(); });

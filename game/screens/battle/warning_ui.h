@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+
 #include "engine/motion/timer.h"
 #include "engine/motion/tween.h"
+#include "engine/ui/ui_group.h"
 #include "framework/presentation/panels/ui_base.h"
 #include "game/base.h"
 
@@ -13,10 +16,19 @@ enum class EnumWarningType;
 // MonsterWarning start the wave. All of it runs on game time.
 class WarningUI : public UIBase {
  public:
+  // One for each kind of banner: more monsters, boss, more money.
+  static constexpr int kBannerKinds = 3;
+
   // Closes a running banner without starting its wave. Harmless at any other time.
   void Cancel();
 
  private:
+  struct BannerNodes {
+    NodeRef root, effect;
+    Handle<UiGroup> bg;
+  };
+
+  void OnCreate() override;
   void OnOpen() override;
   void OnClose() override;
 
@@ -25,6 +37,7 @@ class WarningUI : public UIBase {
 
   Timer show_timer_;
   Tween blink_;
+  std::array<BannerNodes, kBannerKinds> banners_;
 };
 
 }  // namespace tolvane

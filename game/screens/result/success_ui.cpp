@@ -41,11 +41,11 @@ std::string RateText(float rate) { return FormatText("X{0}", std::clamp(rate, kM
 
 void SuccessUI::OnCreate() {
   const NodeRef menus = node()->Need("SuccessPanel/Menus");
-  menus->Need("Double")->SetActive(IsVideoMultiplier());
-  menus->Need("Random")->SetActive(!IsVideoMultiplier());
-  multiplier_btn_ = menus->Need(IsVideoMultiplier() ? "Double" : "Random");
+  double_btn_ = menus->Need("Double");
+  random_btn_ = menus->Need("Random");
+  multiplier_btn_ = IsVideoMultiplier() ? double_btn_ : random_btn_;
   next_btn_ = menus->Need("NextBtn");
-  BindButton(multiplier_btn_, [this] { OnWatchADClick(); });
+  for (const NodeRef& button : {double_btn_, random_btn_}) BindButton(button, [this] { OnWatchADClick(); });
   BindButton(next_btn_, [this] { OnNextBtnClick(); });
 
   const NodeRef lost = node()->Need("FailurePanel");
@@ -60,6 +60,10 @@ void SuccessUI::OnCreate() {
 }
 
 void SuccessUI::OnOpen() {
+  // Chosen at each open, as the mode may change after the screen is made at start.
+  double_btn_->SetActive(IsVideoMultiplier());
+  random_btn_->SetActive(!IsVideoMultiplier());
+  multiplier_btn_ = IsVideoMultiplier() ? double_btn_ : random_btn_;
   Level& level = Game::instance().cur_level();
   SetUIPanel();
   PlaySound(level.isPass ? AudioID::SOUND_WIN01 : AudioID::SOUND_DEATH01);

@@ -26,10 +26,13 @@ TEST_F(DialTest, ARollLandsByWeight) {
 }
 
 TEST_F(DialTest, StopsUnderThePointerAndPaysItsSectorOnce) {
-  Boot([](Archive& save) { save.level = 2; });
+  // Before the screens are made: the dial takes its sectors then.
+  Boot([](Archive& save) {
+    save.level = 2;
+    GlobalConfig::REWARD_TURN_TABLE_1 = {2, 0, 0};
+    GlobalConfig::REWARD_TURN_TABLE_2 = {3, 2, 100};
+  });
   StartBattle();
-  GlobalConfig::REWARD_TURN_TABLE_1 = {2, 0, 0};
-  GlobalConfig::REWARD_TURN_TABLE_2 = {3, 2, 100};
   Level& level = Game::instance().cur_level();
   level.curCoinNum = 120;
   level.otherCoinNum = 30;
