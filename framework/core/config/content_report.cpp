@@ -14,4 +14,10 @@ void ContentReport::Add(std::string_view file, int line, std::string_view messag
   Add(ContentProblem{std::string(file), line, std::string(message)});
 }
 
+void ContentReport::Warn(ContentProblem warning) { warnings_.push_back(std::move(warning)); }
+
+void ContentReport::Warn(std::string_view file, int line, std::string_view message) {
+  Warn(ContentProblem{std::string(file), line, std::string(message)});
+}
+
 }  // namespace vantrobe

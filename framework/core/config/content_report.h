@@ -21,18 +21,26 @@ struct ContentProblem {
 };
 
 // The mistakes found in the content since the last Clear, in the order they were found. Every rule that
-// refuses content reports here, at start-up and in the content check alike; any entry means that the
-// content is damaged and the game must not play on with what is left.
+// refuses content reports here, at start-up and in the content check alike; any mistake means that the
+// content is damaged and the game must not play on with what is left. A warning is odd content that the
+// game knows how to play: it plays on, and the content check shows the warning without failing.
 class ContentReport {
  public:
   static void Add(ContentProblem problem);
   static void Add(std::string_view file, int line, std::string_view message);
+  static void Warn(ContentProblem warning);
+  static void Warn(std::string_view file, int line, std::string_view message);
   static const std::vector<ContentProblem>& Problems() { return problems_; }
+  static const std::vector<ContentProblem>& Warnings() { return warnings_; }
   static bool Damaged() { return !problems_.empty(); }
-  static void Clear() { problems_.clear(); }
+  static void Clear() {
+    problems_.clear();
+    warnings_.clear();
+  }
 
  private:
   static inline std::vector<ContentProblem> problems_;
+  static inline std::vector<ContentProblem> warnings_;
 };
 
 }  // namespace vantrobe

@@ -36,6 +36,13 @@ class RowCheck {
     return holds;
   }
 
+  // Warns of odd content that the game plays as it stands unless `holds`, which it returns.
+  template <class... Args>
+  bool Expect(bool holds, std::string_view oddity, const Args&... args) const {
+    if (!holds) ContentReport::Warn(file_, line_, FormatText(oddity, args...));
+    return holds;
+  }
+
   // The row of `table` that `column` names; a problem when there is none.
   template <class T>
   const T* Follow(std::string_view column, const ConfigParser<T>& table, int id) const {
