@@ -16,6 +16,7 @@ class RecordClockTest : public EngineTest {
   RecordClockTest() { setenv("TZ", "UTC", 1); }
   ~RecordClockTest() override {
     record.last_clock_time = record.clock_jumped_from = record.clock_set_back_from = 0;
+    record.clock_boot.clear();
     RecordClock::BeginSession();
   }
 
@@ -30,6 +31,15 @@ class RecordClockTest : public EngineTest {
     record.last_get_reward_time = latest;
     record.last_use_gatlin_time = latest - kCooled;
     record.loginDate = DateOf(latest);
+    Reboot(clock);
+  }
+  // The device starts again with its clock at `clock`, and so does the game.
+  void Reboot(int64_t clock) {
+    DeviceClock::SimulateBoot("boot " + std::to_string(++boots), 0);
+    Restart(clock);
+  }
+  // The game starts again in the same boot, with the device clock at `clock`.
+  void Restart(int64_t clock) {
     RecordClock::BeginSession();
     DeviceClock::Simulate(clock);
   }
@@ -41,6 +51,7 @@ class RecordClockTest : public EngineTest {
   }
 
   Archive& record = Archive::Instance();
+  int boots = 0;
 };
 
 TEST_F(RecordClockTest, AStartStandsAtTheLatestMomentOrFollowsAClockThatAJumpShowedWrong) {
@@ -62,10 +73,12 @@ TEST_F(RecordClockTest, AStartStandsAtTheLatestMomentOrFollowsAClockThatAJumpSho
        false},
       {"behind, a day later", kNow - 3 * kDay, 0, kNow, kNow - 2 * kDay, kNow - 2 * kDay, 0, kNow, kDay, true},
       {"behind, a jump", kNow - 4 * kDay, 0, kNow, kNow - 2 * kDay, kNow - 2 * kDay, 0, kNow, 2 * kDay, true},
-      // At the moment set back from the stamps are carried forward to it: only what lies beyond pays.
-      {"caught up", kNow - 3 * kDay, 0, kNow, kNow + 100, kNow + 100, 0, 0, 100, false},
-      {"on the day set back from", kNow - 3 * kDay, 0, kNow, kNow - 2 * kHour, kNow, 0, 0, 0, false},
-      {"caught up a day later", kNow - 3 * kDay, 0, kNow, kNow + kDay, kNow + kDay, 0, 0, kDay, true},
+      // At the moment set back from the stamps are carried forward to it: only what lies beyond pays. Getting
+      // there was a jump from the last moment lived, which a clock set back again can show wrong.
+      {"caught up", kNow - 3 * kDay, 0, kNow, kNow + 100, kNow + 100, kNow - 3 * kDay, 0, 100, false},
+      {"on the day set back from", kNow - 3 * kDay, 0, kNow, kNow - 2 * kHour, kNow, kNow - 3 * kDay, 0, 0, false},
+      {"caught up a day later", kNow - 3 * kDay, 0, kNow, kNow + kDay, kNow + kDay, kNow - 3 * kDay, 0, kDay, true},
+      {"caught up within a day", kNow - 12 * kHour, 0, kNow, kNow + 100, kNow + 100, 0, 0, 100, false},
   };
   for (const auto& c : kCases) {
     Start(c.latest, c.jumpedFrom, c.setBackFrom, c.clock);
@@ -114,14 +127,12 @@ TEST_F(RecordClockTest, AFirstStartFarAheadIsPutRightWithinADay) {
   RecordClock::Stamp(record.last_get_reward_time);
   record.loginDate = DateOf(kNow + 2 * kDay);
 
-  RecordClock::BeginSession();
-  DeviceClock::Simulate(kNow);
+  Reboot(kNow);
   EXPECT_EQ(RecordClock::Now(), kNow);
   EXPECT_EQ(RecordClock::SecondsSince(record.last_get_reward_time), 0);
   EXPECT_FALSE(RecordClock::IsLaterDay(record.loginDate)) << "the day was done";
 
-  RecordClock::BeginSession();
-  DeviceClock::Simulate(kNow + kDay);
+  Reboot(kNow + kDay);
   EXPECT_EQ(RecordClock::SecondsSince(record.last_get_reward_time), kDay);
   EXPECT_TRUE(RecordClock::IsLaterDay(record.loginDate));
 }
