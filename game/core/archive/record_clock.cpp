@@ -153,11 +153,17 @@ std::optional<int64_t> LivedInThisBoot(const Archive& record, double steady) {
 }
 
 // The present of a start in the boot that the record last saw: the run before goes on, whatever the device
-// clock says. Its moment set back from moves on with the time lived, and may be reached.
+// clock says. As in a run, a moment set back from moves on with the time lived, or is reached when the present
+// gets to its day: then the stamps are carried forward to it, and the time lived goes on from there.
 int64_t GoOn(Archive& record, int64_t lived) {
-  record.last_clock_time = std::min(record.last_clock_time + lived, kLastSecond);
-  if (record.clock_set_back_from > 0) record.clock_set_back_from += lived;
-  if (IsOnDaySetBackFrom(record, record.last_clock_time)) ReachSetBackFrom(record);
+  const int64_t present = std::min(record.last_clock_time + lived, kLastSecond);
+  if (IsOnDaySetBackFrom(record, present)) {
+    ReachSetBackFrom(record);
+    record.last_clock_time = std::min(record.last_clock_time + lived, kLastSecond);
+  } else {
+    record.last_clock_time = present;
+    if (record.clock_set_back_from > 0) record.clock_set_back_from += lived;
+  }
   GiveWay(record, record.last_clock_time);
   return record.last_clock_time;
 }

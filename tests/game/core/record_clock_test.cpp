@@ -1,5 +1,7 @@
 #include "game/core/archive/record_clock.h"
 
+#include <optional>
+
 #include "engine/core/device_clock.h"
 #include "game/core/archive/archive.h"
 #include "tests/support/engine_test.h"
@@ -178,6 +180,87 @@ TEST_F(RecordClockTest, AStampFarAheadWithNothingToCarryItBackGivesWay) {
     EXPECT_EQ(record.last_use_gatlin_time, c.momentAfter) << c.what;
     EXPECT_EQ(record.loginDate, c.dateAfter) << c.what;
   }
+}
+
+TEST_F(RecordClockTest, WithinOneBootOnlyTheTimeLivedPaysWhateverTheClockSays) {
+  const struct {
+    const char* what;
+    int64_t clockMove;  // of the device clock between the starts
+    double closed;      // seconds lived between them
+    bool isReboot;
+    std::optional<int64_t> present;
+    bool isLaterDay;
+  } kCases[] = {
+      {"an hour closed", 0, kHour, false, kNow + kHour, false},
+      {"the clock set forward four hours", 4 * kHour, 0, false, kNow, false},
+      {"the clock set back three days", -3 * kDay, 60, false, kNow + 60, false},
+      {"the clock set a year forward, a day closed", 365 * kDay, kDay, false, kNow + kDay, true},
+      {"the clock lost its power, an hour closed", -kNow, kHour, false, kNow + kHour, false},
+      {"after a reboot, the clock four hours forward", 4 * kHour, 0, true, kNow + 4 * kHour, false},
+      {"after a reboot, the clock lost its power", -kNow, kHour, true, std::nullopt, false},
+  };
+  for (const auto& c : kCases) {
+    Start(kNow, kNow);
+    ASSERT_EQ(RecordClock::Now(), kNow) << c.what;
+    DeviceClock::Pass(c.closed);
+    if (c.isReboot) {
+      Reboot(kNow + c.closed + c.clockMove);
+    } else {
+      Restart(kNow + c.closed + c.clockMove);
+    }
+    EXPECT_EQ(RecordClock::Now(), c.present) << c.what;
+    EXPECT_EQ(RecordClock::IsLaterDay(record.loginDate), c.isLaterDay) << c.what;
+    EXPECT_EQ(record.clock_jumped_from, 0) << "time lived is no jump: " << c.what;
+  }
+
+  // Behind a moment set back from, a start in the same boot goes on as the run would have: that moment moves
+  // on with the time lived, and once its day is reached the stamps are carried forward to it.
+  Start(kNow - 12 * kHour, 0, kNow + 3 * kHour, kNow - 12 * kHour);
+  ASSERT_EQ(RecordClock::Now(), kNow - 12 * kHour);
+  DeviceClock::Pass(kHour);
+  Restart(kNow + 5 * kDay);
+  EXPECT_EQ(RecordClock::Now(), kNow - 11 * kHour);
+  EXPECT_EQ(record.clock_set_back_from, kNow + 4 * kHour);
+  DeviceClock::Pass(8 * kHour);
+  Restart(kNow - 20 * kDay);
+  EXPECT_EQ(RecordClock::Now(), kNow + 12 * kHour);
+  EXPECT_EQ(record.clock_set_back_from, 0);
+  EXPECT_FALSE(RecordClock::IsLaterDay(record.loginDate));
+  EXPECT_EQ(RecordClock::SecondsSince(record.last_get_reward_time), 9 * kHour);
+}
+
+TEST_F(RecordClockTest, TheYearSetAheadTwiceIsPutRightTwice) {
+  constexpr int64_t kYear = 365 * kDay;
+  Start(kNow, kNow);
+  ASSERT_EQ(RecordClock::Now(), kNow);
+  for (const int64_t minutes : {10, 30}) {
+    Reboot(kNow + kYear + minutes * 60);
+    ASSERT_EQ(RecordClock::Now(), kNow + kYear + minutes * 60) << minutes;
+    RecordClock::Stamp(record.last_get_reward_time);
+    record.loginDate = DateOf(kNow + kYear);
+    Reboot(kNow + (minutes + 10) * 60);
+    EXPECT_EQ(RecordClock::Now(), kNow + (minutes + 10) * 60) << "put right after the slip at " << minutes;
+    EXPECT_EQ(RecordClock::SecondsSince(record.last_get_reward_time), 0) << minutes;
+    EXPECT_FALSE(RecordClock::IsLaterDay(record.loginDate)) << minutes;
+  }
+}
+
+TEST_F(RecordClockTest, ADatePaidInAZoneFurtherEastStandsUntilTheLocalDatePassesIt) {
+  constexpr int64_t kMorning = kNow + 90 * 60;  // 10:30 UTC: 28 February in UTC-11, 2 March in UTC+14
+  const struct {
+    const char* zone;
+    int today;
+  } kStarts[] = {{"<+14>-14", 20270302}, {"<-11>11", 20270228}, {"<+14>-14", 20270302}, {"<-11>11", 20270228}};
+  Start(kMorning, kMorning);
+  record.loginDate = 20270302;
+  for (const auto& start : kStarts) {
+    setenv("TZ", start.zone, 1);
+    Reboot(kMorning);
+    EXPECT_EQ(RecordClock::Today(), start.today) << start.zone;
+    EXPECT_FALSE(RecordClock::IsLaterDay(record.loginDate)) << start.zone;
+    EXPECT_EQ(record.loginDate, 20270302) << start.zone;
+  }
+  setenv("TZ", "UTC", 1);
 }
 
 }  // namespace
