@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <limits>
 #include <utility>
 
 #include "framework/core/time/date_time.h"
@@ -120,16 +119,16 @@ int64_t Settle(Archive& record, int64_t clock) {
   int64_t& latest = record.last_clock_time;
   int64_t& setBackFrom = record.clock_set_back_from;
   int64_t& jumpedFrom = record.clock_jumped_from;
-  // Of the last moment lived, which reaching the moment set back from passes over.
+  // From the last moment lived, which reaching the moment set back from passes over.
   const bool isJump = clock - latest > kLargestLead;
-  const int64_t lived = latest;
+  const int64_t lastLived = latest;
   // Until the clock reaches the moment itself, time stands still, as it does behind any moment seen.
   if (IsOnDaySetBackFrom(record, clock)) ReachSetBackFrom(record);
   if (isJump) {
     // A jump behind the moment set back from passes over what was lived before it, and shows nothing. The
     // first present of a record passes over every earlier moment: a clock far ahead at the first start is
     // put right as one far ahead at a later start is.
-    if (setBackFrom == 0) jumpedFrom = std::max(lived, kFirstSecond);
+    if (setBackFrom == 0) jumpedFrom = std::max(lastLived, kFirstSecond);
   } else if (latest - clock > kLargestLead && setBackFrom == 0 && jumpedFrom > 0 && clock >= jumpedFrom) {
     // Back into the stretch that the last jump passed over: the clock of that jump was wrong. Once only, or
     // moves back and forth within it would pay again and again.

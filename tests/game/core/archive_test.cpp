@@ -110,7 +110,7 @@ TEST_F(ArchiveTest, ALoadedRecordKeepsTheRulesOfItsClock) {
     const char* bootAfter;
     double bootSecondsAfter;
   } kCases[] = {
-      {"as it should be", kNow, kNow - kDay, 0, "b", 5, kNow, kNow - kDay, 0, "b", 5},
+      {"as it should be", kNow, kNow - kDay, 0, "b", 1234567.891011, kNow, kNow - kDay, 0, "b", 1234567.891011},
       {"behind, as it should be", kNow, 0, kNow + kDay, "b", 5, kNow, 0, kNow + kDay, "b", 5},
       {"a latest moment past the last one", kDamaged, kNow, 0, "b", 5, 0, kClockFirstMoment, 0, "b", 5},
       {"a latest moment before 1970", -5, 0, 0, "", 0, 0, 0, 0, "", 0},
