@@ -60,6 +60,7 @@ Engine::Engine(const EngineSettings& settings) {
   Time::Reset();
   Random::Stream() = RandomStream(settings.seed);
   DeviceClock::Simulate(settings.simulatedClock);
+  if (settings.simulatedClock) DeviceClock::SimulateBoot(settings.simulatedBoot, settings.simulatedSteady);
   systems_ = std::make_unique<Systems>(settings);
 }
 

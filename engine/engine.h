@@ -18,8 +18,11 @@ struct EngineSettings {
   // Where the preference store lives. Empty: it is kept in memory only.
   std::string saveFolder;
   std::uint64_t seed = 1;
-  // The device clock at start, in UTC seconds. None: the system's clock.
+  // The device clock at start, in UTC seconds. None: the system's clocks.
   std::optional<std::int64_t> simulatedClock;
+  // With a simulated clock: the device's boot, and its steady clock at start.
+  std::string simulatedBoot = "simulated";
+  double simulatedSteady = 0;
   // Off: no sound device or browser is opened, and the device's language is English.
   bool hasPlayer = false;
 };

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <string_view>
 
 namespace engine {
@@ -15,8 +16,44 @@ namespace {
 constexpr std::int64_t kFirstSecond = -62135596800;  // 0001-01-01 00:00:00
 constexpr std::int64_t kLastSecond = 253402300799;   // 9999-12-31 23:59:59
 
-std::optional<double> simulated;
-double simulatedSteady = 0;
+constexpr const char* kBootIdFile = "/proc/sys/kernel/random/boot_id";
+
+class SystemClocks final : public ClockSource {
+ public:
+  double Utc() override {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+  }
+  double Steady() override {
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+  }
+  std::string BootId() override {
+    // It does not change within a boot.
+    static const std::string id = [] {
+      std::string line;
+      std::ifstream file(kBootIdFile);
+      std::getline(file, line);
+      return file ? line : std::string();
+    }();
+    return id;
+  }
+};
+
+// A device that lives only as fast as it is told: frames, sleep and moves of its clock.
+class SimulatedClocks final : public ClockSource {
+ public:
+  double Utc() override { return utc; }
+  double Steady() override { return steady; }
+  std::string BootId() override { return boot; }
+
+  double utc = 0, steady = 0;
+  std::string boot = "simulated";
+};
+
+SystemClocks systemClocks;
+SimulatedClocks simulatedClocks;
+ClockSource* source = &systemClocks;
 
 std::time_t InRange(std::int64_t seconds) { return std::clamp(seconds, kFirstSecond, kLastSecond); }
 
@@ -63,17 +100,11 @@ bool IsZoneReadable() {
 
 }  // namespace
 
-double DeviceClock::UtcPrecise() {
-  if (simulated) return *simulated;
-  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
+double DeviceClock::UtcPrecise() { return source->Utc(); }
 
-double DeviceClock::SteadySeconds() {
-  if (simulated) return simulatedSteady;
-  timespec now{};
-  clock_gettime(CLOCK_BOOTTIME, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
+double DeviceClock::SteadySeconds() { return source->Steady(); }
+
+std::string DeviceClock::BootId() { return source->BootId(); }
 
 std::int64_t DeviceClock::UtcSeconds() { return static_cast<std::int64_t>(std::floor(UtcPrecise())); }
 
@@ -112,16 +143,24 @@ std::optional<std::int64_t> DeviceClock::FromUtc(const CalendarTime& time) {
       .count();
 }
 
-void DeviceClock::Simulate(std::optional<std::int64_t> utcSeconds) { simulated = utcSeconds; }
+void DeviceClock::Simulate(std::optional<std::int64_t> utcSeconds) {
+  source = utcSeconds ? static_cast<ClockSource*>(&simulatedClocks) : &systemClocks;
+  if (utcSeconds) simulatedClocks.utc = static_cast<double>(*utcSeconds);
+}
+
+void DeviceClock::SimulateBoot(std::string bootId, double steadySeconds) {
+  simulatedClocks.boot = std::move(bootId);
+  simulatedClocks.steady = steadySeconds;
+}
 
 void DeviceClock::Pass(double seconds) {
-  if (!simulated) return;
-  *simulated += seconds;
-  simulatedSteady += seconds;
+  if (source != &simulatedClocks) return;
+  simulatedClocks.utc += seconds;
+  simulatedClocks.steady += seconds;
 }
 
 void DeviceClock::Shift(double seconds) {
-  if (simulated) *simulated += seconds;
+  if (source == &simulatedClocks) simulatedClocks.utc += seconds;
 }
 
 }  // namespace engine

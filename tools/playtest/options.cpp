@@ -9,8 +9,9 @@
 namespace playtest {
 namespace {
 
-// The one option that stands alone.
+// The options that stand alone.
 constexpr std::string_view kNovice = "--novice";
+constexpr std::string_view kReboot = "--reboot";
 
 std::int64_t ParseClock(const std::string& text) {
   CalendarTime time;
@@ -43,6 +44,19 @@ void Options::Set(const std::string& name, const std::string& value, const std::
     seed = Arguments(value).Whole("a seed");
   } else if (name == "--clock") {
     clock = ParseClock(value);
+    ++boot;
+    steady = 0;
+  } else if (name == "--after") {
+    // Closed for that long in the same boot: both clocks move on.
+    const double seconds = Arguments(value).Seconds();
+    clock += static_cast<std::int64_t>(seconds);
+    steady += seconds;
+  } else if (name == "--zone") {
+    zone = value;
+  } else if (name == kReboot) {
+    // The device starts again, with its clock where it was set.
+    ++boot;
+    steady = 0;
   } else if (name == kNovice) {
     skill = kNewcomer;
   } else if (Preparations::Has(name)) {
@@ -54,7 +68,7 @@ void Options::Set(const std::string& name, const std::string& value, const std::
   }
 }
 
-bool Options::TakesValue(const std::string& name) { return name != kNovice; }
+bool Options::TakesValue(const std::string& name) { return name != kNovice && name != kReboot; }
 
 OptionList OptionList::Read(Arguments& arguments, std::string baseFolder) {
   OptionList list{.baseFolder = std::move(baseFolder)};

@@ -24,7 +24,12 @@ struct Options {
   std::vector<std::string> contentFolders;  // ahead of the shipped content
   std::vector<engine::Attribute> switches;  // fields of DynamicConfig
   std::uint64_t seed = 1;
+  // The simulated device: its clock, the boot it is in and its steady clock since that boot. A restart stays
+  // in the boot, and `--clock` starts another.
   std::int64_t clock = kDefaultClock;
+  int boot = 1;
+  double steady = 0;
+  std::string zone;  // TZ; empty: the script's, or the environment's
   Skill skill = kFairPlayer;  // the bot's
   std::vector<Action> preparations;
 };

@@ -24,17 +24,24 @@ void EditTables(const Script& script, const std::string& folder, Options& option
   for (const RowEdit& edit : script.rowEdits) edit.Apply(folders);
 }
 
-// Sets `clock` to the device clock at the run's end. A run that is to be killed does not return.
-int PlayRun(const Script& script, const Script::Run& run, const Options& options, std::int64_t& clock) {
+// The simulated device's clocks at a run's end, for the next run in the same boot.
+struct EndClocks {
+  std::int64_t clock;
+  double steady;
+};
+
+// Sets `end` to the device's clocks at the run's end. A run that is to be killed does not return.
+int PlayRun(const Script& script, const Script::Run& run, const Options& options, EndClocks& end) {
   std::string place = script.name + ": starting the game";
   try {
+    if (!options.zone.empty()) setenv("TZ", options.zone.c_str(), 1);
     Session session(options);
     for (const Script::Line& line : run.lines) {
       place = line.place;
       line.action(session);
     }
     session.log.CheckErrors();
-    clock = DeviceClock::UtcSeconds();
+    end = {DeviceClock::UtcSeconds(), DeviceClock::SteadySeconds()};
     if (run.isKilled) _exit(EXIT_SUCCESS);
     place = script.name + ": closing the game";
     session.Close();
@@ -46,19 +53,19 @@ int PlayRun(const Script& script, const Script::Run& run, const Options& options
 }
 
 int PlayRunInOwnProcess(const Script& script, const Script::Run& run, Options& options) {
-  void* shared =
-      mmap(nullptr, sizeof options.clock, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  void* shared = mmap(nullptr, sizeof(EndClocks), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   const pid_t child = shared != MAP_FAILED ? fork() : -1;
   if (child < 0) throw Failure("cannot start a process");
-  auto& endClock = *static_cast<std::int64_t*>(shared);
+  auto& end = *static_cast<EndClocks*>(shared);
   if (child == 0) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
-    std::exit(PlayRun(script, run, options, endClock));
+    std::exit(PlayRun(script, run, options, end));
   }
   int status = 0;
   waitpid(child, &status, 0);
-  options.clock = endClock;
-  munmap(shared, sizeof options.clock);
+  options.clock = end.clock;
+  options.steady = end.steady;
+  munmap(shared, sizeof(EndClocks));
   if (WIFSIGNALED(status)) throw Failure(fmt::format("the game died of signal {}", WTERMSIG(status)));
   return WEXITSTATUS(status);
 }
@@ -83,7 +90,8 @@ int Play(const Script& script, const OptionList& overrides) {
     script.runs[i + 1].options.ApplyTo(options);
   }
   // The last run stays in this process, where a debugger finds it.
-  return PlayRun(script, script.runs.back(), options, options.clock);
+  EndClocks end{};
+  return PlayRun(script, script.runs.back(), options, end);
 }
 
 void ReportFailure(std::string_view text) {

@@ -17,6 +17,8 @@ constexpr std::uint64_t kPlayerSeedOffset = 0x9e3779b9;
 
 EngineSettings SettingsFor(const Options& options) {
   EngineSettings settings{options.contentFolders, options.saveFolder, options.seed, options.clock};
+  settings.simulatedBoot = fmt::format("boot {}", options.boot);
+  settings.simulatedSteady = options.steady;
   settings.contentFolders.push_back(ShippedContentFolder());
   return settings;
 }

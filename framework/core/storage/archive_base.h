@@ -24,6 +24,8 @@ class ArchiveBase {
   bool WasSetAside() const { return was_set_aside_; }
   // Removes the entry; the object keeps its values.
   void Delete();
+  // The entry's key in the store.
+  const std::string& Key() const { return key_; }
 
   // Side entries, stored under this object's key directly followed by `key`.
   int GetInt(std::string_view key, int defvalue = 0) const;

@@ -18,6 +18,12 @@ enum class EnumSecType { Null, Grenade, BloodInjector };
 
 // All that is kept of the player between runs. Nothing here saves by itself: whoever makes a change
 // calls Save(). No mutator has a lower bound, so check a price before paying it.
+// The first moment that a record's clock counts: a clock that has lost its power starts again at 1970-01-01
+// 00:00:00 and runs on through that day.
+inline constexpr int64_t kClockFirstMoment = 24 * 3600;
+// The last one: the time helpers read a seconds count as an unsigned 32-bit number, which ends in 2106.
+inline constexpr int64_t kClockLastMoment = 4294967295;
+
 class Archive : public ArchiveOf<Archive> {
  public:
   // Holds the defaults until start-up calls Load().
@@ -105,10 +111,14 @@ class Archive : public ArchiveOf<Archive> {
   // Moments, in UTC seconds; 0 for never. Idle gold starts with the first present (see RecordClock).
   int64_t last_get_reward_time = 0;
   int64_t last_use_gatlin_time = 0, last_watch_ad_for_diamond_time = 0;
-  // RecordClock's: the latest present; the moment before the last jump forward by more than a day, 0 once a
-  // clock set back has shown it wrong; and the moment that the clock was then set back from, 0 once it has
-  // caught up again.
-  int64_t last_clock_time = 0, clock_jumped_from = 0, clock_set_back_from = 0;
+  // RecordClock's (its rules are in mend_record.cpp): the latest present; the moment before the last jump
+  // forward by more than a day, 0 once a clock set back has shown it wrong (a record from before it was kept
+  // counts as one whose first present was such a jump); and the moment that the clock was then set back from,
+  // 0 once it has caught up again. Then the boot of the device in which the present was last taken, and its
+  // steady clock when the present was `last_clock_time`.
+  int64_t last_clock_time = 0, clock_jumped_from = kClockFirstMoment, clock_set_back_from = 0;
+  std::string clock_boot;
+  double clock_boot_seconds = 0;
 
   // The day's state. Dates are local, as yyyymmdd.
   int loginDate = 0;        // of the last daily refresh
@@ -134,7 +144,7 @@ class Archive : public ArchiveOf<Archive> {
          canGetSubRewards, subscribeCheckDate, daulySignInDate, isGetSignInRewards, isGetBigBag,
          isGetAngelResurrection, freeGatlinNum, dailyDiamondRewardsNum, adGrowthRate, talents, tasks,
          taskBoxs, taskCompleteNum, last_reset_task_time, last_reset_task_hour, branchlevels, isUnlockDaily,
-         last_clock_time, clock_jumped_from, clock_set_back_from, homeLevel)
+         last_clock_time, clock_jumped_from, clock_set_back_from, homeLevel, clock_boot, clock_boot_seconds)
 
  private:
   void OnFirstInit() override;

@@ -13,7 +13,6 @@ namespace {
 
 // Far beyond any real count, and far enough from overflow for all sums that the game makes.
 constexpr int kLargestCount = 1'000'000;
-constexpr int64_t kLastMoment = 253402300799;  // the end of the year 9999
 
 template <class T>
 void Confine(T& value, T low, T high) {
@@ -70,9 +69,33 @@ void MendAmounts(Archive& record) {
   Confine(record.daulySignInDate, 1, kLargestCount);
   Confine<float>(record.adGrowthRate, 0, kLargestCount);
   for (int64_t* moment : {&record.last_get_reward_time, &record.last_use_gatlin_time,
-                          &record.last_watch_ad_for_diamond_time, &record.last_clock_time,
-                          &record.clock_jumped_from, &record.clock_set_back_from}) {
-    Confine<int64_t>(*moment, 0, kLastMoment);
+                          &record.last_watch_ad_for_diamond_time}) {
+    Confine<int64_t>(*moment, 0, kClockLastMoment);
+  }
+}
+
+// What RecordClock takes for granted of its fields, whatever a saved record holds:
+// 1. Every moment lies within what the clock counts, up to kClockLastMoment. A latest moment beyond it was
+//    never seen: the record's clock starts again, as a new record's does, with 0 (so that its first present
+//    counts as a jump, and a stamp far ahead gives way to it). Any other moment beyond it is damaged: 0.
+// 2. The jump came before the latest moment: 0 <= clock_jumped_from <= max(last_clock_time, the first moment).
+// 3. A moment set back from lies ahead of the latest moment (it moves on with the time lived and is 0 once
+//    reached); one behind it would carry every stamp back. Its stretch was a jump's, now shown wrong, so no
+//    jump is open beside it: clock_set_back_from == 0 or (> last_clock_time and clock_jumped_from == 0).
+// 4. The steady clock's reading belongs to a boot: with no boot it is 0, and it is never below 0.
+void MendClock(Archive& record) {
+  int64_t& latest = record.last_clock_time;
+  int64_t& jumpedFrom = record.clock_jumped_from;
+  int64_t& setBackFrom = record.clock_set_back_from;
+  for (int64_t* moment : {&latest, &jumpedFrom, &setBackFrom}) {
+    if (*moment < 0 || *moment > kClockLastMoment) *moment = 0;
+  }
+  Confine<int64_t>(jumpedFrom, 0, std::max(latest, kClockFirstMoment));
+  if (setBackFrom <= latest) setBackFrom = 0;
+  if (setBackFrom > 0) jumpedFrom = 0;
+  if (record.clock_boot.empty() || !(record.clock_boot_seconds >= 0)) {
+    record.clock_boot.clear();
+    record.clock_boot_seconds = 0;
   }
 }
 
@@ -87,7 +110,7 @@ void MendSettings(Archive& record) {
 }  // namespace
 
 void MendRecord(Archive& record) {
-  for (const auto mend : {MendProgress, MendGuns, MendAmounts, MendSettings}) mend(record);
+  for (const auto mend : {MendProgress, MendGuns, MendAmounts, MendClock, MendSettings}) mend(record);
 }
 
 }  // namespace tolvane

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <limits>
 #include <utility>
 
 #include "framework/core/time/date_time.h"
@@ -12,10 +11,10 @@
 namespace tolvane::RecordClock {
 namespace {
 
-// The time helpers read a seconds count as an unsigned 32-bit number, which ends in 2106. A clock that has
-// lost its power starts again at 1970-01-01 00:00:00, and runs on from there.
-constexpr int64_t kLastSecond = std::numeric_limits<uint32_t>::max();
-constexpr int64_t kFirstSecond = 24 * 3600;
+constexpr int64_t kLastSecond = kClockLastMoment;
+constexpr int64_t kFirstSecond = kClockFirstMoment;
+// The widest lead of a zone over UTC (UTC+14): a date paid in it may begin that long before UTC's.
+constexpr int64_t kWidestZoneLead = 14 * 3600;
 
 // Where the present of this run was taken from the device clock.
 struct Anchor {
@@ -80,11 +79,13 @@ void Carry(Archive& record, int64_t from, int64_t to) {
 // it back by (a record from an older build, or another device): it gives way to the present.
 void GiveWay(Archive& record, int64_t present) {
   const int today = DateOf(present);
-  const int64_t todayNumber = *DayNumber(today);
   const auto isFarAheadDate = [&](int64_t date) {
     const std::optional<int64_t> day = DayNumber(date);
     // Dates are compared as numbers elsewhere, so one that does not exist is ahead when it is the larger.
-    return day ? *day - todayNumber > 1 : date > today;
+    if (!day) return date > today;
+    // A date may have been paid in another zone than this one, up to a day and more ahead of it: only one that
+    // had not begun anywhere is from a wrong clock. Giving way to the local date would pay it again.
+    return *day * 24 * 3600 - kWidestZoneLead - present > kLargestLead;
   };
   Archive::Stamps stamps = record.GetStamps();
   for (int64_t* moment : stamps.moments) {
@@ -113,18 +114,21 @@ void ReachSetBackFrom(Archive& record) {
   record.last_clock_time = std::exchange(record.clock_set_back_from, 0);
 }
 
-// The present of a start, from the device clock and what the record has seen.
+// The present of a start after another boot, from the device clock and what the record has seen.
 int64_t Settle(Archive& record, int64_t clock) {
   int64_t& latest = record.last_clock_time;
   int64_t& setBackFrom = record.clock_set_back_from;
   int64_t& jumpedFrom = record.clock_jumped_from;
+  // From the last moment lived, which reaching the moment set back from passes over.
+  const bool isJump = clock - latest > kLargestLead;
+  const int64_t lastLived = latest;
   // Until the clock reaches the moment itself, time stands still, as it does behind any moment seen.
   if (IsOnDaySetBackFrom(record, clock)) ReachSetBackFrom(record);
-  if (clock - latest > kLargestLead) {
+  if (isJump) {
     // A jump behind the moment set back from passes over what was lived before it, and shows nothing. The
     // first present of a record passes over every earlier moment: a clock far ahead at the first start is
     // put right as one far ahead at a later start is.
-    if (setBackFrom == 0) jumpedFrom = std::max(latest, kFirstSecond);
+    if (setBackFrom == 0) jumpedFrom = std::max(lastLived, kFirstSecond);
   } else if (latest - clock > kLargestLead && setBackFrom == 0 && jumpedFrom > 0 && clock >= jumpedFrom) {
     // Back into the stretch that the last jump passed over: the clock of that jump was wrong. Once only, or
     // moves back and forth within it would pay again and again.
@@ -139,6 +143,47 @@ int64_t Settle(Archive& record, int64_t clock) {
   return present;
 }
 
+// Seconds lived since the record last took the present, when that was in this boot of the device.
+std::optional<int64_t> LivedInThisBoot(const Archive& record, double steady) {
+  const bool isThisBoot = !record.clock_boot.empty() && record.clock_boot == engine::DeviceClock::BootId() &&
+                          steady >= record.clock_boot_seconds && record.last_clock_time > 0;
+  if (!isThisBoot) return std::nullopt;
+  return static_cast<int64_t>(std::floor(steady - record.clock_boot_seconds));
+}
+
+// The present of a start in the boot that the record last saw: the run before goes on, whatever the device
+// clock says. As in a run, a moment set back from moves on with the time lived, or is reached when the present
+// gets to its day: then the stamps are carried forward to it, and the time lived goes on from there.
+int64_t GoOn(Archive& record, int64_t lived) {
+  const int64_t present = std::min(record.last_clock_time + lived, kLastSecond);
+  if (IsOnDaySetBackFrom(record, present)) {
+    ReachSetBackFrom(record);
+    record.last_clock_time = std::min(record.last_clock_time + lived, kLastSecond);
+  } else {
+    record.last_clock_time = present;
+    if (record.clock_set_back_from > 0) record.clock_set_back_from += lived;
+  }
+  GiveWay(record, record.last_clock_time);
+  return record.last_clock_time;
+}
+
+// Where the present is taken at a start: from the time lived in this boot, or else from the device clock.
+std::optional<Anchor> TakePresent(Archive& record, double steady) {
+  int64_t present = 0;
+  if (const std::optional<int64_t> lived = LivedInThisBoot(record, steady)) {
+    // The record's reading of the steady clock, so that the parts of a second carry on too.
+    steady = record.clock_boot_seconds + static_cast<double>(*lived);
+    present = GoOn(record, *lived);
+  } else if (const std::optional<int64_t> clock = DeviceNow()) {
+    present = Settle(record, *clock);
+  } else {
+    return std::nullopt;
+  }
+  record.clock_boot = engine::DeviceClock::BootId();
+  record.clock_boot_seconds = steady;
+  return Anchor{present, steady, record.clock_set_back_from > 0 ? record.clock_set_back_from - present : 0};
+}
+
 }  // namespace
 
 void BeginSession() { anchor.reset(); }
@@ -147,10 +192,8 @@ std::optional<int64_t> Now() {
   Archive& record = Archive::Instance();
   const double steady = engine::DeviceClock::SteadySeconds();
   if (!anchor) {
-    const std::optional<int64_t> clock = DeviceNow();
-    if (!clock) return std::nullopt;
-    const int64_t present = Settle(record, *clock);
-    anchor = Anchor{present, steady, record.clock_set_back_from > 0 ? record.clock_set_back_from - present : 0};
+    anchor = TakePresent(record, steady);
+    if (!anchor) return std::nullopt;
   }
   const auto read = [&] {
     return std::min(anchor->present + static_cast<int64_t>(std::floor(steady - anchor->steady)), kLastSecond);
@@ -163,7 +206,10 @@ std::optional<int64_t> Now() {
     present = read();
   }
   // Time spent here was lived: the moment set back from moves on with it.
-  record.last_clock_time = std::max(record.last_clock_time, present);
+  if (present >= record.last_clock_time) {
+    record.last_clock_time = present;
+    record.clock_boot_seconds = anchor->steady + static_cast<double>(present - anchor->present);
+  }
   if (anchor->lead > 0) record.clock_set_back_from = record.last_clock_time + anchor->lead;
   return present;
 }
@@ -185,14 +231,18 @@ DateTime ShownNow() {
   return now ? DateTime::FromUtcSeconds(*now) : DateTime::Now();
 }
 
+std::optional<int64_t> StampNow() {
+  const std::optional<int64_t> now = Now();
+  const int64_t latest = Archive::Instance().last_clock_time;
+  if (now) return now;
+  return latest > 0 ? std::optional(latest) : std::nullopt;
+}
+
 int64_t SecondsSince(const int64_t& stamp) {
   const std::optional<int64_t> now = Now();
   return now ? std::max<int64_t>(*now - stamp, 0) : 0;
 }
 
-void Stamp(int64_t& stamp) {
-  const std::optional<int64_t> now = Now();
-  stamp = std::max(stamp, now.value_or(Archive::Instance().last_clock_time));
-}
+void Stamp(int64_t& stamp) { stamp = std::max(stamp, StampNow().value_or(0)); }
 
 }  // namespace tolvane::RecordClock

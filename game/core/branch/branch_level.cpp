@@ -26,7 +26,7 @@ void BranchLevel::Unlock() {
     AddRecord(archive.branchlevels, {.id = configId()});
     data_ = archive.branchlevels.back();
   }
-  data_->unlockTime = Now().ToBinary();
+  data_->unlockTime = StampTime();
   data_->isUnlock = true;
   archive.Save();
   SEventSystem::Instance().Publish(EventID::UNLOCK_BRANCH_LEVEL, configId());
@@ -46,10 +46,19 @@ void BranchLevel::Close() {
 
 void BranchLevel::Reset() {
   if (!data_) return;
-  data_->unlockTime = Now().ToBinary();
+  data_->unlockTime = StampTime();
   data_->isPass = data_->isClose = false;
 }
 
+void BranchLevel::StampUnlock() {
+  if (data_ && data_->unlockTime == 0) data_->unlockTime = StampTime();
+}
+
 DateTime BranchLevel::Now() { return RecordClock::ShownNow(); }
+
+int64_t BranchLevel::StampTime() {
+  const std::optional<int64_t> moment = RecordClock::StampNow();
+  return moment ? DateTime::FromUtcSeconds(*moment).ToBinary() : 0;
+}
 
 }  // namespace tolvane

@@ -20,7 +20,8 @@ class BranchLevel {
   bool isDaily() const { return config_->BranchLevelType == EnumBranchLevelType::DAILY; }
   bool isLimitTime() const { return config_->BranchLevelType == EnumBranchLevelType::LIMITTIME; }
 
-  // Of the last unlock or reset, in DateTime's binary form; 0 until then.
+  // Of the last unlock or reset, in DateTime's binary form; 0 until then, and while the record has seen no
+  // moment to stamp it with (see RecordClock::StampNow).
   int64_t unlockTime() const;
   bool isUnlocked() const;
   bool isPass() const;
@@ -36,11 +37,16 @@ class BranchLevel {
   void Close();
   // Opens it again as of now, without saving.
   void Reset();
+  // Stamps an unlock made without a moment to stamp, now that there is one.
+  void StampUnlock();
 
-  // The record's present (see RecordClock), or the device clock's when it has none.
+  // The record's present (see RecordClock), or the device clock's when it has none: for what is shown and
+  // compared, never for a stamp.
   static DateTime Now();
 
  private:
+  static int64_t StampTime();
+
   const BranchLevelConfig* config_;
   std::shared_ptr<ArchiveBranchLevel> data_;
 };

@@ -88,6 +88,7 @@ void BranchLevelManager::RefreshUnlockList() {
 void BranchLevelManager::CheckIsReset() {
   if (!RecordClock::Now()) return;
   for (BranchLevel& level : branch_level_list_) {
+    if (level.isPlayable()) level.StampUnlock();
     if (!level.isLimitTime() || !level.isPlayable() || BranchLevel::Now() < level.Deadline()) continue;
     level.Close();
     if (Withdraw(level)) AnnounceChange();

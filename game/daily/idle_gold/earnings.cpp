@@ -68,8 +68,10 @@ int Earnings::GetGoldCoin() {
   const bool wasFull = EarningIsFull();
   // What is paid is used up, with or without a present. The step that is running goes on, so the stamp
   // becomes its start; only whole steps beyond the bag's limit are let go.
+  // The present first: taking it may carry the stamp.
+  const std::optional<int64_t> now = RecordClock::Now();
   int64_t paidUpTo = stamp + int64_t{accumulatedNum} * interval;
-  if (const std::optional<int64_t> now = RecordClock::Now(); now && *now > paidUpTo)
+  if (now && *now > paidUpTo)
     paidUpTo = *now - (*now - paidUpTo) % interval;
   stamp = paidUpTo;
   // A full bag holds its countdown still, though the step goes on: it runs again from where that step is.

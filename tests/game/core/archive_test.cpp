@@ -1,6 +1,9 @@
 #include "game/core/archive/archive.h"
 
+#include <nlohmann/json.hpp>
+
 #include "framework/core/events/s_event_system.h"
+#include "framework/core/storage/encrypt_prefs.h"
 #include "game/core/config/config_manager.h"
 #include "game/core/config/global_config.h"
 #include "game/core/event_id.h"
@@ -93,6 +96,59 @@ TEST_F(ArchiveTest, ALoadedRecordForgetsAnUnknownLanguageAndConfinesTheGunInHand
     EXPECT_EQ(next.GetEquipGunData(next.activeGun->id)->level, maxLevel);
   }
   texts.languages.clear();
+}
+
+TEST_F(ArchiveTest, ALoadedRecordKeepsTheRulesOfItsClock) {
+  constexpr int64_t kNow = 1803891600, kDay = 24 * 3600;
+  constexpr int64_t kDamaged = 5'000'000'000;  // 2128
+  const struct {
+    const char* what;
+    int64_t latest, jumpedFrom, setBackFrom;
+    const char* boot;
+    double bootSeconds;
+    int64_t latestAfter, jumpedFromAfter, setBackFromAfter;
+    const char* bootAfter;
+    double bootSecondsAfter;
+  } kCases[] = {
+      {"as it should be", kNow, kNow - kDay, 0, "b", 1234567.891011, kNow, kNow - kDay, 0, "b", 1234567.891011},
+      {"behind, as it should be", kNow, 0, kNow + kDay, "b", 5, kNow, 0, kNow + kDay, "b", 5},
+      {"a latest moment past the last one", kDamaged, kNow, 0, "b", 5, 0, kClockFirstMoment, 0, "b", 5},
+      {"a latest moment before 1970", -5, 0, 0, "", 0, 0, 0, 0, "", 0},
+      {"a jump after the latest moment", kNow, kNow + kDay, 0, "", 0, kNow, kNow, 0, "", 0},
+      {"a jump on a new record", 0, 0, 0, "", 0, 0, 0, 0, "", 0},
+      {"set back from before the latest moment", kNow, 0, kNow - 3 * kDay, "", 0, kNow, 0, 0, "", 0},
+      {"set back from the latest moment", kNow, 0, kNow, "", 0, kNow, 0, 0, "", 0},
+      {"set back from past the last moment", kNow, 0, kDamaged, "", 0, kNow, 0, 0, "", 0},
+      {"set back and a jump open beside it", kNow, kNow - kDay, kNow + kDay, "", 0, kNow, 0, kNow + kDay, "", 0},
+      {"a steady reading without a boot", kNow, 0, 0, "", 7, kNow, 0, 0, "", 0},
+      {"a steady reading below 0", kNow, 0, 0, "b", -7, kNow, 0, 0, "", 0},
+  };
+  for (const auto& c : kCases) {
+    archive.last_clock_time = c.latest;
+    archive.clock_jumped_from = c.jumpedFrom;
+    archive.clock_set_back_from = c.setBackFrom;
+    archive.clock_boot = c.boot;
+    archive.clock_boot_seconds = c.bootSeconds;
+    archive.Save();
+    Archive next;
+    next.Load();
+    EXPECT_EQ(next.last_clock_time, c.latestAfter) << c.what;
+    EXPECT_EQ(next.clock_jumped_from, c.jumpedFromAfter) << c.what;
+    EXPECT_EQ(next.clock_set_back_from, c.setBackFromAfter) << c.what;
+    EXPECT_EQ(next.clock_boot, c.bootAfter) << c.what;
+    EXPECT_EQ(next.clock_boot_seconds, c.bootSecondsAfter) << c.what;
+  }
+}
+
+TEST_F(ArchiveTest, ARecordFromBeforeTheJumpWasKeptCountsAsOneWhoseFirstPresentJumped) {
+  archive.last_clock_time = 1803891600;
+  archive.Save();
+  nlohmann::json old = nlohmann::json::parse(ToJson(archive));
+  old.erase("clock_jumped_from");
+  EncryptPrefs::SetString(archive.Key(), old.dump());
+  Archive next;
+  next.Load();
+  EXPECT_EQ(next.clock_jumped_from, kClockFirstMoment);
 }
 
 TEST_F(ArchiveTest, MutatorsSetOrAddAndTellTheScreens) {

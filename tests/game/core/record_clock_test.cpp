@@ -1,5 +1,7 @@
 #include "game/core/archive/record_clock.h"
 
+#include <optional>
+
 #include "engine/core/device_clock.h"
 #include "game/core/archive/archive.h"
 #include "tests/support/engine_test.h"
@@ -16,6 +18,7 @@ class RecordClockTest : public EngineTest {
   RecordClockTest() { setenv("TZ", "UTC", 1); }
   ~RecordClockTest() override {
     record.last_clock_time = record.clock_jumped_from = record.clock_set_back_from = 0;
+    record.clock_boot.clear();
     RecordClock::BeginSession();
   }
 
@@ -30,6 +33,15 @@ class RecordClockTest : public EngineTest {
     record.last_get_reward_time = latest;
     record.last_use_gatlin_time = latest - kCooled;
     record.loginDate = DateOf(latest);
+    Reboot(clock);
+  }
+  // The device starts again with its clock at `clock`, and so does the game.
+  void Reboot(int64_t clock) {
+    DeviceClock::SimulateBoot("boot " + std::to_string(++boots), 0);
+    Restart(clock);
+  }
+  // The game starts again in the same boot, with the device clock at `clock`.
+  void Restart(int64_t clock) {
     RecordClock::BeginSession();
     DeviceClock::Simulate(clock);
   }
@@ -41,6 +53,7 @@ class RecordClockTest : public EngineTest {
   }
 
   Archive& record = Archive::Instance();
+  int boots = 0;
 };
 
 TEST_F(RecordClockTest, AStartStandsAtTheLatestMomentOrFollowsAClockThatAJumpShowedWrong) {
@@ -62,10 +75,12 @@ TEST_F(RecordClockTest, AStartStandsAtTheLatestMomentOrFollowsAClockThatAJumpSho
        false},
       {"behind, a day later", kNow - 3 * kDay, 0, kNow, kNow - 2 * kDay, kNow - 2 * kDay, 0, kNow, kDay, true},
       {"behind, a jump", kNow - 4 * kDay, 0, kNow, kNow - 2 * kDay, kNow - 2 * kDay, 0, kNow, 2 * kDay, true},
-      // At the moment set back from the stamps are carried forward to it: only what lies beyond pays.
-      {"caught up", kNow - 3 * kDay, 0, kNow, kNow + 100, kNow + 100, 0, 0, 100, false},
-      {"on the day set back from", kNow - 3 * kDay, 0, kNow, kNow - 2 * kHour, kNow, 0, 0, 0, false},
-      {"caught up a day later", kNow - 3 * kDay, 0, kNow, kNow + kDay, kNow + kDay, 0, 0, kDay, true},
+      // At the moment set back from the stamps are carried forward to it: only what lies beyond pays. Getting
+      // there was a jump from the last moment lived, which a clock set back again can show wrong.
+      {"caught up", kNow - 3 * kDay, 0, kNow, kNow + 100, kNow + 100, kNow - 3 * kDay, 0, 100, false},
+      {"on the day set back from", kNow - 3 * kDay, 0, kNow, kNow - 2 * kHour, kNow, kNow - 3 * kDay, 0, 0, false},
+      {"caught up a day later", kNow - 3 * kDay, 0, kNow, kNow + kDay, kNow + kDay, kNow - 3 * kDay, 0, kDay, true},
+      {"caught up within a day", kNow - 12 * kHour, 0, kNow, kNow + 100, kNow + 100, 0, 0, 100, false},
   };
   for (const auto& c : kCases) {
     Start(c.latest, c.jumpedFrom, c.setBackFrom, c.clock);
@@ -114,14 +129,12 @@ TEST_F(RecordClockTest, AFirstStartFarAheadIsPutRightWithinADay) {
   RecordClock::Stamp(record.last_get_reward_time);
   record.loginDate = DateOf(kNow + 2 * kDay);
 
-  RecordClock::BeginSession();
-  DeviceClock::Simulate(kNow);
+  Reboot(kNow);
   EXPECT_EQ(RecordClock::Now(), kNow);
   EXPECT_EQ(RecordClock::SecondsSince(record.last_get_reward_time), 0);
   EXPECT_FALSE(RecordClock::IsLaterDay(record.loginDate)) << "the day was done";
 
-  RecordClock::BeginSession();
-  DeviceClock::Simulate(kNow + kDay);
+  Reboot(kNow + kDay);
   EXPECT_EQ(RecordClock::SecondsSince(record.last_get_reward_time), kDay);
   EXPECT_TRUE(RecordClock::IsLaterDay(record.loginDate));
 }
@@ -167,6 +180,87 @@ TEST_F(RecordClockTest, AStampFarAheadWithNothingToCarryItBackGivesWay) {
     EXPECT_EQ(record.last_use_gatlin_time, c.momentAfter) << c.what;
     EXPECT_EQ(record.loginDate, c.dateAfter) << c.what;
   }
+}
+
+TEST_F(RecordClockTest, WithinOneBootOnlyTheTimeLivedPaysWhateverTheClockSays) {
+  const struct {
+    const char* what;
+    int64_t clockMove;  // of the device clock between the starts
+    double closed;      // seconds lived between them
+    bool isReboot;
+    std::optional<int64_t> present;
+    bool isLaterDay;
+  } kCases[] = {
+      {"an hour closed", 0, kHour, false, kNow + kHour, false},
+      {"the clock set forward four hours", 4 * kHour, 0, false, kNow, false},
+      {"the clock set back three days", -3 * kDay, 60, false, kNow + 60, false},
+      {"the clock set a year forward, a day closed", 365 * kDay, kDay, false, kNow + kDay, true},
+      {"the clock lost its power, an hour closed", -kNow, kHour, false, kNow + kHour, false},
+      {"after a reboot, the clock four hours forward", 4 * kHour, 0, true, kNow + 4 * kHour, false},
+      {"after a reboot, the clock lost its power", -kNow, kHour, true, std::nullopt, false},
+  };
+  for (const auto& c : kCases) {
+    Start(kNow, kNow);
+    ASSERT_EQ(RecordClock::Now(), kNow) << c.what;
+    DeviceClock::Pass(c.closed);
+    if (c.isReboot) {
+      Reboot(kNow + c.closed + c.clockMove);
+    } else {
+      Restart(kNow + c.closed + c.clockMove);
+    }
+    EXPECT_EQ(RecordClock::Now(), c.present) << c.what;
+    EXPECT_EQ(RecordClock::IsLaterDay(record.loginDate), c.isLaterDay) << c.what;
+    EXPECT_EQ(record.clock_jumped_from, 0) << "time lived is no jump: " << c.what;
+  }
+
+  // Behind a moment set back from, a start in the same boot goes on as the run would have: that moment moves
+  // on with the time lived, and once its day is reached the stamps are carried forward to it.
+  Start(kNow - 12 * kHour, 0, kNow + 3 * kHour, kNow - 12 * kHour);
+  ASSERT_EQ(RecordClock::Now(), kNow - 12 * kHour);
+  DeviceClock::Pass(kHour);
+  Restart(kNow + 5 * kDay);
+  EXPECT_EQ(RecordClock::Now(), kNow - 11 * kHour);
+  EXPECT_EQ(record.clock_set_back_from, kNow + 4 * kHour);
+  DeviceClock::Pass(8 * kHour);
+  Restart(kNow - 20 * kDay);
+  EXPECT_EQ(RecordClock::Now(), kNow + 12 * kHour);
+  EXPECT_EQ(record.clock_set_back_from, 0);
+  EXPECT_FALSE(RecordClock::IsLaterDay(record.loginDate));
+  EXPECT_EQ(RecordClock::SecondsSince(record.last_get_reward_time), 9 * kHour);
+}
+
+TEST_F(RecordClockTest, TheYearSetAheadTwiceIsPutRightTwice) {
+  constexpr int64_t kYear = 365 * kDay;
+  Start(kNow, kNow);
+  ASSERT_EQ(RecordClock::Now(), kNow);
+  for (const int64_t minutes : {10, 30}) {
+    Reboot(kNow + kYear + minutes * 60);
+    ASSERT_EQ(RecordClock::Now(), kNow + kYear + minutes * 60) << minutes;
+    RecordClock::Stamp(record.last_get_reward_time);
+    record.loginDate = DateOf(kNow + kYear);
+    Reboot(kNow + (minutes + 10) * 60);
+    EXPECT_EQ(RecordClock::Now(), kNow + (minutes + 10) * 60) << "put right after the slip at " << minutes;
+    EXPECT_EQ(RecordClock::SecondsSince(record.last_get_reward_time), 0) << minutes;
+    EXPECT_FALSE(RecordClock::IsLaterDay(record.loginDate)) << minutes;
+  }
+}
+
+TEST_F(RecordClockTest, ADatePaidInAZoneFurtherEastStandsUntilTheLocalDatePassesIt) {
+  constexpr int64_t kMorning = kNow + 90 * 60;  // 10:30 UTC: 28 February in UTC-11, 2 March in UTC+14
+  const struct {
+    const char* zone;
+    int today;
+  } kStarts[] = {{"<+14>-14", 20270302}, {"<-11>11", 20270228}, {"<+14>-14", 20270302}, {"<-11>11", 20270228}};
+  Start(kMorning, kMorning);
+  record.loginDate = 20270302;
+  for (const auto& start : kStarts) {
+    setenv("TZ", start.zone, 1);
+    Reboot(kMorning);
+    EXPECT_EQ(RecordClock::Today(), start.today) << start.zone;
+    EXPECT_FALSE(RecordClock::IsLaterDay(record.loginDate)) << start.zone;
+    EXPECT_EQ(record.loginDate, 20270302) << start.zone;
+  }
+  setenv("TZ", "UTC", 1);
 }
 
 }  // namespace

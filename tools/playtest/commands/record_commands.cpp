@@ -25,8 +25,18 @@ void SaveFirstRunWith(const SortedJson& members) {
   for (const auto& [name, value] : members.items()) {
     if (!firstRun.contains(name)) throw Failure("the save record has no member '" + name + "'");
   }
-  FromJsonOverwrite(members.dump(), record);
+  SortedJson given = SortedJson::object();
+  for (const auto& [name, value] : members.items()) {
+    if (!value.is_null()) given[name] = value;
+  }
+  FromJsonOverwrite(given.dump(), record);
   record.Save();
+  // A member given as null is left out, as a record saved by an older build has none.
+  SortedJson saved = SortedJson::parse(ToJson(record));
+  for (const auto& [name, value] : members.items()) {
+    if (value.is_null()) saved.erase(name);
+  }
+  EncryptPrefs::SetString(record.Key(), saved.dump());
 }
 
 Action StartFromRecord(Arguments& arguments) {
