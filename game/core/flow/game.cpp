@@ -219,9 +219,10 @@ void Game::LevelOver() {
   // The result screen clears the level, so a second verdict would find no kills.
   if (!std::exchange(awaits_verdict_, false)) return;
   cur_level_->CheckLevelStatus();
+  // The result counts the level as passed as soon as it opens, so the next one is the one after this.
+  const int nextLevel = std::min(Archive::Instance().level, ConfigManager::MaxLevel - 1) + 1;
   UISystem::mainui().ShowSuccessUI();
-  if (cur_level_->isPass)
-    PreloadLevel(std::min(Archive::Instance().level, ConfigManager::MaxLevel - 1) + 1, true, {});
+  if (cur_level_->isPass) PreloadLevel(nextLevel, true, {});
 }
 
 void Game::BranchLevelOver() {

@@ -70,6 +70,10 @@ void SuccessUI::OnOpen() {
   UISystem::mainui().ReleaseTrigger();
   level.Clear();
   Time::SetScale(1);
+  // The game may be ended on this page without a word (a crash, or the system taking the memory back), and
+  // the player has seen the result: it is his from now on. Going on pays only what is added meanwhile.
+  Settle();
+  Archive::Instance().Save();
 }
 
 void SuccessUI::OnTick() { BigDial::instance().OnTick(); }

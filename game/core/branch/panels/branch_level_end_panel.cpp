@@ -1,5 +1,6 @@
 #include "game/core/branch/panels/branch_level_end_panel.h"
 
+#include "game/core/archive/archive.h"
 #include "game/core/flow/game.h"
 #include "game/core/flow/level.h"
 #include "game/screens/result/result_settlement.h"
@@ -28,7 +29,12 @@ void BranchLevelEndPanel::Create(NodeRef obj) {
   btn_next_->SetActive(false);
 }
 
-void BranchLevelEndPanel::Show() { root_->SetActive(true); }
+void BranchLevelEndPanel::Show() {
+  root_->SetActive(true);
+  // The player has seen the verdict, and the game may be ended on this panel without a word.
+  KeepResult();
+  Archive::Instance().Save();
+}
 
 bool BranchLevelEndPanel::isShown() const { return root_->IsActiveSelf(); }
 
