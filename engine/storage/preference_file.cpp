@@ -12,6 +12,7 @@
 #include <optional>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
@@ -24,6 +25,8 @@ constexpr std::string_view kFileName = "preferences";
 constexpr std::string_view kChecksumLabel = "checksum ";
 // Beside the file, held locked by the one process that may write it.
 constexpr std::string_view kLockEnding = ".lock";
+// What flock says on a file system that has no locks, such as a network home without its lock service.
+constexpr int kLocksUnsupported[] = {ENOLCK, EOPNOTSUPP, ENOSYS};
 
 // A backslash and a letter stand for each character that shapes the file.
 constexpr std::string_view kSpecial = "\\\t\n";
@@ -192,6 +195,7 @@ void PreferenceFile::Hold() {
     if (flock(number, LOCK_EX | LOCK_NB) == 0) {
       hold_ = number;
       hold_error_ = 0;
+      has_no_locks_ = false;
       return;
     }
     hold_error_ = errno;
@@ -203,12 +207,16 @@ void PreferenceFile::Hold() {
   if (is_held_elsewhere_) {
     Log::Warning("Another copy of the game is using the save folder, so this one will not save: " + folder_);
   }
+  const bool hadNoLocks = std::exchange(has_no_locks_, std::ranges::count(kLocksUnsupported, hold_error_) > 0);
+  if (has_no_locks_ && !hadNoLocks) {
+    Log::Warning("The save folder cannot be locked, so this copy saves without the hold: " + folder_);
+  }
 }
 
 bool PreferenceFile::IsLockRefused() const {
   // A missing folder is made by the next write; a full or read-only disk is told as such.
   constexpr int kToldOtherwise[] = {0, EWOULDBLOCK, ENOENT, ENOTDIR, ENOSPC, EDQUOT, EROFS};
-  return hold_ < 0 && std::ranges::find(kToldOtherwise, hold_error_) == std::end(kToldOtherwise);
+  return !MayWrite() && std::ranges::find(kToldOtherwise, hold_error_) == std::end(kToldOtherwise);
 }
 
 PreferenceEntries PreferenceFile::Read() {
@@ -228,8 +236,8 @@ PreferenceEntries PreferenceFile::Read() {
   found_no_save_ = true;
   if (is_held_elsewhere_) return {};
   must_set_aside_ = true;
-  // Without the hold another copy may be using the file, so only a write that has the hold moves it.
-  if (hold_ < 0) return {};
+  // Without the hold another copy may be using the file, so only a write that may write moves it.
+  if (!MayWrite()) return {};
   try {
     SetAside();
   } catch (const std::system_error&) {
@@ -253,8 +261,9 @@ void PreferenceFile::Write(const PreferenceEntries& entries) {
   std::filesystem::create_directories(folder_);
   Hold();
   if (is_held_elsewhere_) throw std::system_error(EBUSY, std::generic_category(), folder_);
-  // Without the hold a second copy could write over this one's save, or this one over its.
-  if (hold_ < 0) {
+  // Without the hold a second copy could write over this one's save, or this one over its. Where there are
+  // no locks at all, the check that no other copy has written the file is all there is.
+  if (!MayWrite()) {
     throw std::system_error(hold_error_, std::generic_category(),
                             "cannot hold " + path_ + std::string(kLockEnding));
   }

@@ -29,6 +29,18 @@ void LimitFiles(rlim_t bytes) {
   setrlimit(RLIMIT_FSIZE, &limit);
 }
 
+// While it lives, every lock fails with `error`, as the file system of a network home without its lock
+// service makes it (failing_locks.cpp).
+class FailingLocks {
+ public:
+  explicit FailingLocks(const char* error) { setenv(kVariable, error, 1); }
+  FailingLocks(const FailingLocks&) = delete;
+  ~FailingLocks() { unsetenv(kVariable); }
+
+ private:
+  static constexpr const char* kVariable = "FAILING_LOCKS";
+};
+
 class PreferencesTest : public EngineTest {
  protected:
   PreferencesTest() {
@@ -344,6 +356,53 @@ TEST_F(PreferencesTest, OfTwoCopiesOnANewFolderTheLaterNeverWritesOverTheEarlier
   EXPECT_THROW(other.Write({{"level", "1"}}), std::system_error);
   EXPECT_EQ(OnDisk()["level"], "4");
   EXPECT_TRUE(WasLogged("Another copy of the game has saved to the folder"));
+}
+
+// Where the file system has no locks at all, the save is written all the same, and so guarded as it can be:
+// not over what another copy wrote, and not over a damaged file, which is set aside first.
+TEST_F(PreferencesTest, WithoutLocksItSavesSetsADamagedFileAsideAndWritesNothingOverAnotherCopysSave) {
+  for (const char* error : {"ENOLCK", "EOPNOTSUPP", "ENOSYS"}) {
+    SCOPED_TRACE(error);
+    std::filesystem::remove_all(settings.saveFolder);
+    const FailingLocks locks(error);
+    Restart();
+    Preferences::Get().SetInt("level", 2);
+    Step();
+    EXPECT_EQ(OnDisk()["level"], "2");
+    EXPECT_TRUE(Preferences::Get().HasNoLocks());
+    EXPECT_FALSE(Preferences::Get().IsFailing() || Preferences::Get().IsLockRefused());
+    EXPECT_TRUE(WasLogged("saves without the hold"));
+
+    std::ofstream(FilePath(), std::ios::app) << "junk";
+    Restart();
+    EXPECT_TRUE(TakeError("damaged"));
+    EXPECT_TRUE(std::filesystem::exists(FilePath() + ".damaged-1"));
+    Preferences::Get().SetInt("level", 3);
+    Step();
+    EXPECT_EQ(OnDisk()["level"], "3");
+
+    PreferenceFile other(settings.saveFolder);
+    other.Read();
+    other.Write({{"level", "9"}});
+    Preferences::Get().SetInt("level", 4);
+    EXPECT_FALSE(Preferences::Get().Save());
+    EXPECT_TRUE(Preferences::Get().IsHeldElsewhere());
+    EXPECT_EQ(OnDisk()["level"], "9");
+  }
+}
+
+// A lock that another copy holds is refused so too; then nothing changes.
+TEST_F(PreferencesTest, ALockHeldElsewhereStillKeepsThisCopyFromWriting) {
+  Preferences::Get().SetInt("level", 5);
+  Step();
+  const std::string before = ReadFile(FilePath());
+  const FailingLocks locks("EWOULDBLOCK");
+  Restart();
+  EXPECT_TRUE(Preferences::Get().IsHeldElsewhere());
+  EXPECT_FALSE(Preferences::Get().HasNoLocks());
+  Preferences::Get().SetInt("level", 1);
+  EXPECT_FALSE(Preferences::Get().Save());
+  EXPECT_EQ(ReadFile(FilePath()), before);
 }
 
 TEST_F(PreferencesTest, ASecondCopyLeavesADamagedFileWhereItIs) {
