@@ -11,9 +11,11 @@ namespace engine {
 
 using PreferenceEntries = std::map<std::string, std::string, std::less<>>;
 
-// The file behind the preference store: one entry a line, closed by a checksum. Only one process at a time
-// may write a folder's file: the first to read it holds the folder, by a lock on the regular file
-// preferences.lock beside it, until it closes it. A process that cannot have the hold never writes, unless
+// The file behind the preference store: one entry a line, closed by a checksum. A save that is a link to a
+// file (kept in a synced folder, say) is read and written through it: its lock, its draft and a damaged
+// copy set aside are beside the file that it names, and the link stays. Only one process at a time may
+// write the file: the first to read it holds it, by a lock on the regular file preferences.lock beside it
+// (or beside the file that the link names), until it closes it. A process that cannot have the hold never writes, unless
 // the file system has no locks at all, nor does one that finds under the file's name another file than the
 // one that it last read or wrote.
 class PreferenceFile {
@@ -63,13 +65,17 @@ class PreferenceFile {
   // Of what stands under the file's name; nothing when nothing does.
   std::optional<Version> VersionOnDisk() const;
 
+  // Finds the file that the save's name stands for, once.
+  void Locate();
   void Hold();
   bool MayWrite() const { return hold_ >= 0 || has_no_locks_; }
   void CheckIsOwnFile();
   void SetAside();
 
   std::string folder_;
-  std::string path_;
+  std::string path_;         // the save's name in the folder
+  std::string file_;         // the file written: path_, or the file that a link there names
+  std::string file_folder_;  // where file_ is, with its lock and draft
   int hold_ = -1;       // the locked descriptor, for the life of this object
   int hold_error_ = 0;  // why the last try at the hold failed
   bool is_held_elsewhere_ = false;

@@ -121,6 +121,22 @@ $battle"
   [[ $(cat victim) == "not the game's" ]] || fail "the save wrote through the link"
 }
 
+# A save kept in a synced folder, under the game's own name a link to it, is read and written through the link,
+# which stays: the synced copy is the one that moves on, with the lock beside it.
+a_save_linked_to_a_synced_folder() {
+  local folder=linked/tolvane
+  first_run unsynced/tolvane
+  mkdir -p "$folder" sync sync-copy
+  mv unsynced/tolvane/preferences sync/tolvane-save
+  ln -s "$work/sync/tolvane-save" "$folder/preferences"
+  play "$folder" <<<"until hidden LoadingUI
+$battle"
+  [[ -L $folder/preferences ]] || fail "the link to the synced save was replaced"
+  [[ -f sync/tolvane-save.lock && ! -e sync/tolvane-save.new ]] || fail "the lock is not beside the synced save"
+  cp sync/tolvane-save sync-copy/preferences
+  expect_save sync-copy "level 2"
+}
+
 # two_copies KIND: a second copy on a folder whose lock is a regular file (KIND "file") or has been made
 # something else since the last run, which the first copy replaces. The second never saves.
 two_copies() {
@@ -354,6 +370,7 @@ case $part in
   odd)
     odd_things_in_place_of_the_save
     stale_drafts
+    a_save_linked_to_a_synced_folder
     for kind in file link device dangling; do two_copies $kind; done
     a_folder_without_locks
     ;;

@@ -236,6 +236,80 @@ TEST_F(PreferencesTest, AStaleDraftOfAnyKindIsReplacedAndNoLinkIsFollowed) {
   EXPECT_FALSE(fs::exists(folder + "/nowhere"));
 }
 
+// A save kept in a synced folder is a link there. It is read and written through the link, which stays, with
+// its lock and draft beside the file that it names; a copy on that file's own folder shares the hold.
+TEST_F(PreferencesTest, ASaveThatIsALinkIsWrittenThroughIt) {
+  namespace fs = std::filesystem;
+  const std::string synced = folder + "/synced", named = synced + "/preferences";
+  const std::pair<const char*, std::function<void()>> links[] = {
+      {"a link to the file", [&] { fs::create_symlink(named, FilePath()); }},
+      {"a relative link", [&] { fs::create_symlink("../../../synced/preferences", FilePath()); }},
+      {"a link to a link", [&] {
+         fs::create_symlink(named, folder + "/between");
+         fs::create_symlink(folder + "/between", FilePath());
+       }},
+  };
+  for (const auto& [kind, make] : links) {
+    SCOPED_TRACE(kind);
+    for (const std::string& made : {settings.saveFolder, synced}) fs::remove_all(made);
+    fs::remove(folder + "/between");
+    fs::create_directories(settings.saveFolder);
+    PreferenceFile(synced).Write({{"level", "4"}});
+    make();
+    Restart();
+    EXPECT_EQ(Preferences::Get().GetInt("level"), 4);
+    PreferenceFile direct(synced);
+    EXPECT_EQ(direct.Read()["level"], "4");
+    EXPECT_TRUE(direct.IsHeldElsewhere());
+    Preferences::Get().SetInt("level", 5);
+    Step();
+    EXPECT_TRUE(fs::is_symlink(FilePath()));
+    EXPECT_EQ(PreferenceFile(synced).Read()["level"], "5");
+    EXPECT_TRUE(fs::is_regular_file(named + ".lock"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(FilePath() + ".lock")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(named + ".new")));
+  }
+}
+
+// A link that names no file yet is followed to make it, once its folder is there; a damaged file that it
+// names is set aside beside it; a loop is no save, and is set aside itself.
+TEST_F(PreferencesTest, ADanglingLinkIsFollowedADamagedOneKeptBesideItsFileAndALoopSetAside) {
+  namespace fs = std::filesystem;
+  const std::string synced = folder + "/synced", named = synced + "/preferences";
+  fs::create_directories(settings.saveFolder);
+  fs::create_symlink(named, FilePath());
+  Restart();
+  Preferences::Get().SetInt("level", 2);
+  EXPECT_FALSE(Preferences::Get().Save());
+  EXPECT_TRUE(TakeError("could not be saved"));
+  EXPECT_FALSE(fs::exists(synced));
+  fs::create_directories(synced);
+  Wait(3);
+  EXPECT_TRUE(fs::is_symlink(FilePath()));
+  EXPECT_EQ(PreferenceFile(synced).Read()["level"], "2");
+
+  std::ofstream(named, std::ios::app) << "junk";
+  const std::string damaged = ReadFile(named);
+  Restart();
+  EXPECT_TRUE(TakeError("damaged"));
+  EXPECT_EQ(ReadFile(named + ".damaged-1"), damaged);
+  Preferences::Get().SetInt("level", 3);
+  Step();
+  EXPECT_TRUE(fs::is_symlink(FilePath()));
+  EXPECT_EQ(PreferenceFile(synced).Read()["level"], "3");
+
+  fs::remove(FilePath());
+  fs::create_symlink(FilePath(), FilePath());
+  Restart();
+  EXPECT_TRUE(TakeError("set aside"));
+  EXPECT_TRUE(fs::is_symlink(FilePath() + ".damaged-1"));
+  Preferences::Get().SetInt("level", 1);
+  Step();
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(FilePath())));
+  EXPECT_EQ(OnDisk()["level"], "1");
+  EXPECT_EQ(PreferenceFile(synced).Read()["level"], "3");
+}
+
 // Each of these once turned the hold off without a word, so that two copies both wrote and the last won.
 TEST_F(PreferencesTest, ALockThatIsNoRegularFileIsReplacedAndNoLinkIsFollowed) {
   namespace fs = std::filesystem;
