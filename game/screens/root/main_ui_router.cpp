@@ -92,7 +92,7 @@ void MainUI::ShowSuccessUI() {
   OpenScreen(UIID::SUCCESSUI);
   HideCurrencyBar();
   // The page has counted a won level as passed by now: the report is of the level played.
-  AnalyzeHelper::OnLevelOver(Game::instance().PlayerLevel(), Game::instance().cur_level().isPass);
+  AnalyzeHelper::OnLevelOver(Game::instance().PlayerLevel(), Game::instance().result_level().isPass);
 }
 
 void MainUI::OnRevive() {

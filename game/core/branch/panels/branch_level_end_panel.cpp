@@ -3,7 +3,6 @@
 #include "game/core/archive/archive.h"
 #include "game/core/flow/game.h"
 #include "game/core/flow/level.h"
-#include "game/screens/result/result_settlement.h"
 #include "game/screens/widgets/screen_helpers.h"
 
 namespace tolvane {
@@ -41,10 +40,9 @@ bool BranchLevelEndPanel::isShown() const { return root_->IsActiveSelf(); }
 void BranchLevelEndPanel::KeepResult() {
   // The game may close before the popups are made.
   if (!root_ || !isShown()) return;
-  Level& level = Game::instance().cur_level();
-  // The verdict is the one that going on will find; a failure pays nothing.
-  level.CheckLevelStatus();
-  if (level.isPass) SettleResult(level, level.curCoinNum + level.otherCoinNum);
+  const Level& level = Game::instance().result_level();
+  // A failure pays nothing.
+  if (level.isPass) Game::instance().SettleResult(level.curCoinNum + level.otherCoinNum);
 }
 
 PassConditionsItem& BranchLevelEndPanel::ShowPassItem(EnumConditionsType kind, bool isSuccess) {
