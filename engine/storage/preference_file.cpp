@@ -236,7 +236,8 @@ void PreferenceFile::Hold() {
   if (is_held_elsewhere_) {
     Log::Warning("Another copy of the game is using the save folder, so this one will not save: " + folder_);
   }
-  const bool hadNoLocks = std::exchange(has_no_locks_, std::ranges::count(kLocksUnsupported, hold_error_) > 0);
+  const bool hadNoLocks =
+      std::exchange(has_no_locks_, std::ranges::count(kLocksUnsupported, hold_error_) > 0);
   if (has_no_locks_ && !hadNoLocks) {
     Log::Warning("The save folder cannot be locked, so this copy saves without the hold: " + folder_);
   }

@@ -15,9 +15,9 @@ using PreferenceEntries = std::map<std::string, std::string, std::less<>>;
 // file (kept in a synced folder, say) is read and written through it: its lock, its draft and a damaged
 // copy set aside are beside the file that it names, and the link stays. Only one process at a time may
 // write the file: the first to read it holds it, by a lock on the regular file preferences.lock beside it
-// (or beside the file that the link names), until it closes it. A process that cannot have the hold never writes, unless
-// the file system has no locks at all, nor does one that finds under the file's name another file than the
-// one that it last read or wrote.
+// (or beside the file that the link names), until it closes it. A process that cannot have the hold never
+// writes, unless the file system has no locks at all, nor does one that finds under the file's name another
+// file than the one that it last read or wrote.
 class PreferenceFile {
  public:
   // The largest file that can be a save. What is larger is no save, and is never written either.
@@ -76,8 +76,8 @@ class PreferenceFile {
   std::string path_;         // the save's name in the folder
   std::string file_;         // the file written: path_, or the file that a link there names
   std::string file_folder_;  // where file_ is, with its lock and draft
-  int hold_ = -1;       // the locked descriptor, for the life of this object
-  int hold_error_ = 0;  // why the last try at the hold failed
+  int hold_ = -1;            // the locked descriptor, for the life of this object
+  int hold_error_ = 0;       // why the last try at the hold failed
   bool is_held_elsewhere_ = false;
   bool has_no_locks_ = false;  // the last try at the hold found a file system without locks
   bool must_set_aside_ = false;

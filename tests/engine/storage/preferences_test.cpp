@@ -244,7 +244,8 @@ TEST_F(PreferencesTest, ASaveThatIsALinkIsWrittenThroughIt) {
   const std::pair<const char*, std::function<void()>> links[] = {
       {"a link to the file", [&] { fs::create_symlink(named, FilePath()); }},
       {"a relative link", [&] { fs::create_symlink("../../../synced/preferences", FilePath()); }},
-      {"a link to a link", [&] {
+      {"a link to a link",
+       [&] {
          fs::create_symlink(named, folder + "/between");
          fs::create_symlink(folder + "/between", FilePath());
        }},
