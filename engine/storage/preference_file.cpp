@@ -12,6 +12,7 @@
 #include <optional>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
@@ -24,6 +25,10 @@ constexpr std::string_view kFileName = "preferences";
 constexpr std::string_view kChecksumLabel = "checksum ";
 // Beside the file, held locked by the one process that may write it.
 constexpr std::string_view kLockEnding = ".lock";
+// What flock says on a file system that has no locks, such as a network home without its lock service.
+constexpr int kLocksUnsupported[] = {ENOLCK, EOPNOTSUPP, ENOSYS};
+// As many links in a row as the system follows; a longer chain is taken for a loop.
+constexpr int kMostLinks = 40;
 
 // A backslash and a letter stand for each character that shapes the file.
 constexpr std::string_view kSpecial = "\\\t\n";
@@ -81,6 +86,25 @@ class Descriptor {
   std::string path_;
   int number_;
 };
+
+// The file that a save kept elsewhere (in a synced folder, say) is: the end of the chain of links at `path`,
+// when that is a regular file or nothing yet. Anything else (no link, a link to a folder, a device or a
+// pipe, a loop) gives `path` itself, which is then no save and is set aside as such.
+std::string FileNamedBy(const std::string& path) {
+  std::filesystem::path at = path;
+  for (int links = 0; links <= kMostLinks; ++links) {
+    struct stat status {};
+    if (lstat(at.c_str(), &status) != 0) {
+      return links > 0 && (errno == ENOENT || errno == ENOTDIR) ? at.string() : path;
+    }
+    if (!S_ISLNK(status.st_mode)) return S_ISREG(status.st_mode) ? at.string() : path;
+    std::error_code error;
+    const std::filesystem::path target = std::filesystem::read_symlink(at, error);
+    if (error) return path;
+    at = at.parent_path() / target;
+  }
+  return path;
+}
 
 // What stands under the draft's name is left from an interrupted save, whatever kind of thing it is, and so
 // is a lock that is no regular file. A link is removed, not followed.
@@ -163,11 +187,19 @@ bool PreferenceFile::Version::operator==(const Version& other) const {
 
 std::optional<PreferenceFile::Version> PreferenceFile::VersionOnDisk() const {
   struct stat status {};
-  if (lstat(path_.c_str(), &status) != 0) {
+  // Of the file that the save's link names, which another copy or a sync may replace; of a loop, the link.
+  if (stat(path_.c_str(), &status) != 0 && (errno != ELOOP || lstat(path_.c_str(), &status) != 0)) {
     Check(errno == ENOENT || errno == ENOTDIR, path_);
     return std::nullopt;
   }
   return Version{status.st_dev, status.st_ino, status.st_size, status.st_mtim};
+}
+
+void PreferenceFile::Locate() {
+  if (!file_.empty()) return;
+  file_ = FileNamedBy(path_);
+  file_folder_ = std::filesystem::path(file_).parent_path().string();
+  if (file_ != path_) Log::Message("The save is a link, and is written through it to " + file_);
 }
 
 // The hold keeps out a second copy only while the lock stays under its name. One that was removed or
@@ -183,15 +215,16 @@ void PreferenceFile::CheckIsOwnFile() {
 
 void PreferenceFile::Hold() {
   if (hold_ >= 0 || is_held_elsewhere_) return;
-  const std::string lockPath = path_ + std::string(kLockEnding);
+  const std::string lockPath = file_ + std::string(kLockEnding);
   try {
     // Two copies that start together must not each replace the lock that the other has just made.
-    const Descriptor folder(folder_, O_RDONLY | O_DIRECTORY);
+    const Descriptor folder(file_folder_, O_RDONLY | O_DIRECTORY);
     folder.Lock();
     const int number = OpenLock(lockPath);
     if (flock(number, LOCK_EX | LOCK_NB) == 0) {
       hold_ = number;
       hold_error_ = 0;
+      has_no_locks_ = false;
       return;
     }
     hold_error_ = errno;
@@ -203,15 +236,21 @@ void PreferenceFile::Hold() {
   if (is_held_elsewhere_) {
     Log::Warning("Another copy of the game is using the save folder, so this one will not save: " + folder_);
   }
+  const bool hadNoLocks =
+      std::exchange(has_no_locks_, std::ranges::count(kLocksUnsupported, hold_error_) > 0);
+  if (has_no_locks_ && !hadNoLocks) {
+    Log::Warning("The save folder cannot be locked, so this copy saves without the hold: " + folder_);
+  }
 }
 
 bool PreferenceFile::IsLockRefused() const {
   // A missing folder is made by the next write; a full or read-only disk is told as such.
   constexpr int kToldOtherwise[] = {0, EWOULDBLOCK, ENOENT, ENOTDIR, ENOSPC, EDQUOT, EROFS};
-  return hold_ < 0 && std::ranges::find(kToldOtherwise, hold_error_) == std::end(kToldOtherwise);
+  return !MayWrite() && std::ranges::find(kToldOtherwise, hold_error_) == std::end(kToldOtherwise);
 }
 
 PreferenceEntries PreferenceFile::Read() {
+  Locate();
   Hold();
   try {
     last_seen_ = VersionOnDisk();
@@ -228,8 +267,8 @@ PreferenceEntries PreferenceFile::Read() {
   found_no_save_ = true;
   if (is_held_elsewhere_) return {};
   must_set_aside_ = true;
-  // Without the hold another copy may be using the file, so only a write that has the hold moves it.
-  if (hold_ < 0) return {};
+  // Without the hold another copy may be using the file, so only a write that may write moves it.
+  if (!MayWrite()) return {};
   try {
     SetAside();
   } catch (const std::system_error&) {
@@ -240,9 +279,9 @@ PreferenceEntries PreferenceFile::Read() {
 
 void PreferenceFile::SetAside() {
   int number = 1;
-  const auto name = [&] { return path_ + ".damaged-" + std::to_string(number); };
+  const auto name = [&] { return file_ + ".damaged-" + std::to_string(number); };
   while (std::filesystem::exists(std::filesystem::symlink_status(name()))) ++number;
-  Check(std::rename(path_.c_str(), name().c_str()) == 0 || errno == ENOENT, path_);
+  Check(std::rename(file_.c_str(), name().c_str()) == 0 || errno == ENOENT, file_);
   must_set_aside_ = false;
 }
 
@@ -251,27 +290,29 @@ void PreferenceFile::Write(const PreferenceEntries& entries) {
   // The next start would set such a file aside.
   if (bytes.size() > kMaxBytes) throw std::system_error(EFBIG, std::generic_category(), path_);
   std::filesystem::create_directories(folder_);
+  Locate();
   Hold();
   if (is_held_elsewhere_) throw std::system_error(EBUSY, std::generic_category(), folder_);
-  // Without the hold a second copy could write over this one's save, or this one over its.
-  if (hold_ < 0) {
+  // Without the hold a second copy could write over this one's save, or this one over its. Where there are
+  // no locks at all, the check that no other copy has written the file is all there is.
+  if (!MayWrite()) {
     throw std::system_error(hold_error_, std::generic_category(),
-                            "cannot hold " + path_ + std::string(kLockEnding));
+                            "cannot hold " + file_ + std::string(kLockEnding));
   }
 
-  const Descriptor folder(folder_, O_RDONLY | O_DIRECTORY);
+  const Descriptor folder(file_folder_, O_RDONLY | O_DIRECTORY);
   // Copies of this process, which share its hold on the folder, must not write into each other's draft.
   folder.Lock();
   CheckIsOwnFile();
   if (must_set_aside_) SetAside();
 
-  const std::string draftPath = path_ + ".new";
+  const std::string draftPath = file_ + ".new";
   RemoveStale(draftPath);
   const Descriptor draft(draftPath, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
   try {
     draft.WriteAll(bytes);
     draft.Sync();
-    Check(std::rename(draftPath.c_str(), path_.c_str()) == 0, path_);
+    Check(std::rename(draftPath.c_str(), file_.c_str()) == 0, file_);
     last_seen_ = VersionOnDisk();
   } catch (const std::system_error&) {
     // On a full disk the draft holds the space that the next try needs.

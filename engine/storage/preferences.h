@@ -47,6 +47,9 @@ class Preferences : public Service<Preferences> {
   bool IsHeldElsewhere() const { return file_ && file_->IsHeldElsewhere(); }
   // The folder's lock cannot be had, though no other copy holds it; see PreferenceFile::IsLockRefused.
   bool IsLockRefused() const { return file_ && file_->IsLockRefused(); }
+  // The folder's file system has no locks, so this copy saves without the hold; see
+  // PreferenceFile::HasNoLocks.
+  bool HasNoLocks() const { return file_ && file_->HasNoLocks(); }
   // What stood in the folder at start was no save. It is set aside, unless the folder is held elsewhere.
   bool FoundNoSave() const { return file_ && file_->FoundNoSave(); }
   // It still stands where it was, and nothing is saved over it.

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# save_folders.sh PLAYTEST odd|mounts
+# save_folders.sh PLAYTEST FAILING-LOCKS-LIBRARY odd|mounts
 # Plays the game on save folders such as players have: with odd things in them, shared by two copies of the
-# game ("odd"), on a full disk and on a read-only one ("mounts"). The mounts need root and a mount namespace
-# of their own; without them the part is skipped (exit 77).
+# game, on a file system without locks ("odd"), on a full disk and on a read-only one ("mounts"). The mounts
+# need root and a mount namespace of their own; without them the part is skipped (exit 77). The library,
+# preloaded, makes every lock fail with the error that FAILING_LOCKS names.
 set -eu
-playtest=$(realpath "$1") part=$2
+playtest=$(realpath "$1") failing_locks=$(realpath "$2") part=$3
 readonly skipped=77
+# The sanitizers' runtime must otherwise come first among the libraries, before the preloaded one.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0
 
 if [[ $part == mounts && -z ${IN_OWN_MOUNTS:-} ]]; then
   # The mounts go when the namespace does, however this ends.
@@ -66,6 +69,7 @@ readonly cannot_save='Cannot save: the disk is full or read-only.'
 readonly saves_again='Saving works again. Your progress is safe.'
 readonly in_use='Already running: this window will not save.'
 readonly left_as_is='The save cannot be read. It stays as it is: nothing is saved over it.'
+readonly no_locks='This save folder cannot be locked: two copies of the game running at once could both save.'
 
 odd_things_in_place_of_the_save() {
   local kind
@@ -117,6 +121,22 @@ $battle"
   [[ $(cat victim) == "not the game's" ]] || fail "the save wrote through the link"
 }
 
+# A save kept in a synced folder, under the game's own name a link to it, is read and written through the link,
+# which stays: the synced copy is the one that moves on, with the lock beside it.
+a_save_linked_to_a_synced_folder() {
+  local folder=linked/tolvane
+  first_run unsynced/tolvane
+  mkdir -p "$folder" sync sync-copy
+  mv unsynced/tolvane/preferences sync/tolvane-save
+  ln -s "$work/sync/tolvane-save" "$folder/preferences"
+  play "$folder" <<<"until hidden LoadingUI
+$battle"
+  [[ -L $folder/preferences ]] || fail "the link to the synced save was replaced"
+  [[ -f sync/tolvane-save.lock && ! -e sync/tolvane-save.new ]] || fail "the lock is not beside the synced save"
+  cp sync/tolvane-save sync-copy/preferences
+  expect_save sync-copy "level 2"
+}
+
 # two_copies KIND: a second copy on a folder whose lock is a regular file (KIND "file") or has been made
 # something else since the last run, which the first copy replaces. The second never saves.
 two_copies() {
@@ -150,6 +170,49 @@ EOF
   first_copy=
   expect_save "$folder" "level 1"
   [[ $(cat victim) == "not the game's" && ! -e nowhere && ! -L nowhere ]] || fail "the lock was followed"
+}
+
+# without_locks ERROR FOLDER [OPTION...] < SCRIPT: plays on a folder whose every lock fails with ERROR, as on a
+# network home without its lock service.
+without_locks() {
+  LD_PRELOAD=$failing_locks FAILING_LOCKS=$1 play "${@:2}"
+}
+
+# Where the file system has no locks the game saves all the same, tells once that two copies could both save,
+# and sets a damaged save aside. Where the lock is refused as another copy's, nothing is saved.
+a_folder_without_locks() {
+  local error folder
+  for error in ENOLCK EOPNOTSUPP ENOSYS; do
+    folder=no-locks-$error/tolvane
+    without_locks $error "$folder" <<EOF
+until hidden LoadingUI
+until text "Tips(Clone)" $no_locks
+expect legible
+$battle
+wait 4
+expect hidden "Tips(Clone)"
+EOF
+    expect_save "$folder" "level 2"
+  done
+  echo junk >>"$folder/preferences"
+  without_locks ENOLCK "$folder" <<EOF
+allow set aside
+host language zh_CN
+until hidden LoadingUI
+until text "Tips(Clone)" 存档无法读取，已另行保留。
+until text "Tips(Clone)" 存档文件夹无法锁定：同时运行的两个游戏都可能存档。
+expect legible
+$battle
+EOF
+  [[ -f $folder/preferences.damaged-1 ]] || fail "the damaged save was not kept without locks"
+  expect_save "$folder" "level 2"
+  cp "$folder/preferences" before
+  without_locks EWOULDBLOCK "$folder" <<EOF
+until hidden LoadingUI
+until text "Tips(Clone)" 游戏已在运行，此窗口不会存档。
+$battle
+EOF
+  cmp -s before "$folder/preferences" || fail "a copy whose lock is held elsewhere saved"
 }
 
 # A full disk and a read-only one: the player is told, plays on, and the last save stays as it was.
@@ -307,7 +370,9 @@ case $part in
   odd)
     odd_things_in_place_of_the_save
     stale_drafts
+    a_save_linked_to_a_synced_folder
     for kind in file link device dangling; do two_copies $kind; done
+    a_folder_without_locks
     ;;
   mounts)
     if ! mount -t tmpfs -o size=64k tmpfs "$work" 2>/dev/null; then

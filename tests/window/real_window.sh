@@ -169,6 +169,26 @@ wait "$pid" || true
 pid=
 expect_saved "level 1" "goldCoin $coins"
 
+# So are they when the game is killed on the page with the window in focus, as a crash would end it.
+start
+move 540 700
+xdotool click 1
+until_logged "StartLevel"
+xdotool mousedown 1 sleep 6 mouseup 1
+until_logged "FailLevel"
+more=$(grep -oP 'level_fail_rewardGlod str: [0-9]+_\K[0-9]+' log) || fail "the result was not reported"
+((more > 0)) || fail "the held thumb killed nothing"
+# The page saves as it opens, after it has reported the battle.
+deadline=$((SECONDS + patience))
+until sed -n '/FailLevel/,$p' log | grep -qF "save archive"; do
+  kill -0 "$pid" && ((SECONDS < deadline)) || fail "the result was not saved as it opened"
+  sleep 0.1
+done
+kill -KILL "$pid"
+wait "$pid" || true
+pid=
+expect_saved "level 1" "goldCoin $((coins + more))"
+
 # A start on damaged content stops on the loading screen, and leaves the save as it was, byte for byte, also
 # one that the damaged tables would have to mend. A column is missing from the levels.
 mkdir -p damaged/content

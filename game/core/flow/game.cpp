@@ -5,17 +5,21 @@
 #include "framework/core/fsm/state.h"
 #include "game/core/archive/archive.h"
 #include "game/core/branch/battle/battle_branch.h"
+#include "game/core/branch/branch_level_manager.h"
 #include "game/core/cameras/camera_manager.h"
 #include "game/core/cameras/level_camera.h"
 #include "game/core/config/config_manager.h"
 #include "game/core/config/dynamic_config.h"
 #include "game/core/event_id.h"
 #include "game/core/flow/level.h"
+#include "game/daily/offers/trial_weapon_panel.h"
 #include "game/monsters/monster_manager.h"
 #include "game/player/guns/gun_system.h"
 #include "game/player/role.h"
+#include "game/player/secondary/second_system.h"
 #include "game/screens/battle/battle_ui.h"
 #include "game/screens/root/main_ui.h"
+#include "game/screens/root/messagr_ui.h"
 #include "game/screens/ui_system.h"
 #include "game/store/analytics/analyse_sdk.h"
 #include "game/store/analytics/analyze_id.h"
@@ -93,9 +97,22 @@ void Game::PassLevel() {
   AnalyseSDK::Event(AnalyzeID::LEVEL_STAY_USER, "");
 }
 
+void Game::SettleResult(int coins) {
+  Level& level = result_level();
+  Archive& archive = Archive::Instance();
+  if (coins > level.paidCoinNum) archive.ModGoldCoin(coins - std::exchange(level.paidCoinNum, coins), false);
+  if (std::exchange(level.isSettled, true) || !level.isPass) return;
+
+  SecondSystem::instance().AddSecondaryWeapon(archive.activeSec, level.curSecNum);
+  archive.ModDiamond(level.config->SuccessDiamonds, false);
+  if (level.isBranchLevel()) return BranchLevelManager::instance().PassBranchLevel(level.levelID());
+  if (archive.trialID != 0) UISystem::messageui().trialWeaponPanel().OnRecycleTrialGun();
+  PassLevel();
+}
+
 int Game::PlayerLevel() const {
   // Only main levels are passed here, and leaving "play" ends the page.
-  if (has_passed_level_ && fsm_.curStateID() == kPlay) return cur_level_->levelID();
+  if (has_passed_level_ && fsm_.curStateID() == kPlay) return result_level().levelID();
   return Archive::Instance().level;
 }
 
@@ -219,14 +236,14 @@ void Game::LevelOver() {
   // The result screen clears the level, so a second verdict would find no kills.
   if (!std::exchange(awaits_verdict_, false)) return;
   cur_level_->CheckLevelStatus();
+  // The result counts the level as passed as soon as it opens, so the next one is the one after this.
+  const int nextLevel = std::min(Archive::Instance().level, ConfigManager::MaxLevel - 1) + 1;
   UISystem::mainui().ShowSuccessUI();
-  if (cur_level_->isPass)
-    PreloadLevel(std::min(Archive::Instance().level, ConfigManager::MaxLevel - 1) + 1, true, {});
+  if (cur_level_->isPass) PreloadLevel(nextLevel, true, {});
 }
 
 void Game::BranchLevelOver() {
-  cur_level_->CheckLevelStatus();
-  if (cur_level_->isPass) {
+  if (result_level().isPass) {
     UISystem::mainui().ShowSuccessUI();
   } else {
     UISystem::mainui().ShowBranchFailed();

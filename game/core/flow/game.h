@@ -38,6 +38,10 @@ class Game : public Singleton<Game> {
   Role& role() const { return *role_; }
   // A swap makes this another object, so ask again instead of keeping it.
   Level& cur_level() const { return *cur_level_; }
+  // The level whose battle has ended, while its branch end panel, its result or its branch failure popup is
+  // up: what those pages show, credit and report belongs to it, also once it counts as passed and the saved
+  // level is the next. The current level, until the player goes on.
+  Level& result_level() const { return *cur_level_; }
   // Empty until the first level is asked for.
   Handle<Camera> mainCamera() const;
   Handle<Camera> uiCamera() const;
@@ -53,6 +57,12 @@ class Game : public Singleton<Game> {
   // Not saved. Only the first call of a battle acts: the result makes it when it is settled, which may be
   // before the player goes on.
   void PassLevel();
+  // Credits what the end of the result level owes, as going on from its result does: `coins` beyond those
+  // already paid and, the first time, the secondary weapons and diamonds of a passed level, which then
+  // counts as passed (PassLevel, or the branch level's pass). The level keeps the mark, so that the page's
+  // opening, a loss of the focus and going on pay each part once, and coins added since (a multiplier) are
+  // paid by the next call. Saves nothing.
+  void SettleResult(int coins);
   // The main level that the player is at: the saved one, except while the result of a level that already
   // counts as passed is still up, whose page belongs to the level played.
   int PlayerLevel() const;
@@ -66,6 +76,7 @@ class Game : public Singleton<Game> {
   void OnRoleDead();
   // Judges a main level and shows the result. Only the first call of a battle acts.
   void LevelOver();
+  // Shows the result of a branch level that its rules have judged (Level::SetVerdict), or its failure.
   void BranchLevelOver();
 
   void GotoState(std::string_view name) { fsm_.Goto(name); }

@@ -63,8 +63,11 @@ class Level {
   void StartPlay();
   void Tick();
   void OnRoleRevive();
-  // Sets `isSuccess` and `isPass`.
+  // Judges a main level by its kills: SetVerdict.
   void CheckLevelStatus();
+  // Sets `isSuccess` and `isPass`, which a reward or super level has without success. A branch level's
+  // rules judge it, once, as its battle ends (BattleBranch).
+  void SetVerdict(bool won);
   void KillAllMonster();
   // Removes the battle's objects; the tallies and the verdict stay.
   void Clear();
@@ -85,7 +88,8 @@ class Level {
   int curCoinNum = 0, headShotCoinNum = 0, otherCoinNum = 0;
   int curSecNum = 0;  // secondary weapons granted on success
   bool isSuccess = false, isPass = false;
-  // What of the battle's result has been credited, so that each part of it is paid once (SettleResult).
+  // What of the battle's result has been credited, so that each part of it is paid once
+  // (Game::SettleResult).
   int paidCoinNum = 0;
   bool isSettled = false;
   // Seconds of battle, and of them with the pistol, the assault rifle and the scatter gun.

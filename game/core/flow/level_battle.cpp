@@ -23,7 +23,6 @@
 #include "game/monsters/waves/monster_spawner.h"
 #include "game/player/guns/gun_system.h"
 #include "game/player/role.h"
-#include "game/screens/battle/battle_ui.h"
 #include "game/screens/battle/warning_ui.h"
 #include "game/screens/root/messagr_ui.h"
 #include "game/screens/ui_system.h"
@@ -92,9 +91,10 @@ void Level::OnMonsterDestroy() {
   if (!isBranchLevel()) Game::instance().LevelOver();
 }
 
-void Level::CheckLevelStatus() {
-  isSuccess = isBranchLevel() ? UISystem::battleui().IsBranchLevelPass()
-                              : monster_mgr_->deadCount() >= config->TotalMonsterCount;
+void Level::CheckLevelStatus() { SetVerdict(monster_mgr_->deadCount() >= config->TotalMonsterCount); }
+
+void Level::SetVerdict(bool won) {
+  isSuccess = won;
   isPass = isSuccess || config->LevelType == EnumLevelType::RewardLevel ||
            config->LevelType == EnumLevelType::SuperLevel;
 }

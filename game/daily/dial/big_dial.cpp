@@ -71,7 +71,7 @@ void BigDial::OnStartDial() {
   cur_reward_ = &item_list_[sector - 1];
   Log::Message(FormatText("金币奖励倍率为：{0}\t\t手雷奖励个数为：{1}", cur_reward_->multiplier,
                           cur_reward_->grenades));
-  const Level& level = Game::instance().cur_level();
+  const Level& level = Game::instance().result_level();
   const int64_t coins = (int64_t{level.curCoinNum} + level.otherCoinNum) * cur_reward_->multiplier;
   get_coin_sum_ = static_cast<int>(std::min<int64_t>(coins, std::numeric_limits<int>::max()));
   get_grenade_sum_ = cur_reward_->GrenadesToWin();
@@ -87,7 +87,7 @@ void BigDial::OnStartDial() {
 
 int BigDial::ChooseSector() const {
   // The level played, as the saved one may have been passed already.
-  const Level& level = Game::instance().cur_level();
+  const Level& level = Game::instance().result_level();
   if (level.levelID() == 1 && level.isSuccess) {
     Log::Message("引导强制十倍");
     return kFirstWinSector;

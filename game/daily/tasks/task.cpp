@@ -49,7 +49,8 @@ void Task::OnUpdateTaskProgress() {
   if (IsComplete()) {
     Archive::Instance().ModTaskCompleteNum(1, false);
     bus.Publish(EventID::ON_COMPLETE_TASK, ID());
-    AnalyseSDK::Event(AnalyzeID::TASK_FINISH, ToText(ID()));
+    // Of the level played, also on a result that has counted it as passed already.
+    AnalyseSDK::Event(AnalyzeID::TASK_FINISH, ToText(ID()), Game::instance().PlayerLevel());
   }
   bus.Publish(EventID::REF_TASK_DATA);
 }

@@ -47,7 +47,6 @@ class BattleUI : public UIBase {
   static void PlayEffect(NodeRef effect);
 
   BattleBranch& battleBranch() const;
-  bool IsBranchLevelPass() const;
 
  private:
   struct Widgets;

@@ -15,7 +15,6 @@
 #include "game/daily/dial/big_dial.h"
 #include "game/daily/guide/guide_system.h"
 #include "game/screens/result/result_analytics.h"
-#include "game/screens/result/result_settlement.h"
 #include "game/screens/result/result_tally.h"
 #include "game/screens/root/main_ui.h"
 #include "game/screens/root/messagr_ui.h"
@@ -64,18 +63,22 @@ void SuccessUI::OnOpen() {
   double_btn_->SetActive(IsVideoMultiplier());
   random_btn_->SetActive(!IsVideoMultiplier());
   multiplier_btn_ = IsVideoMultiplier() ? double_btn_ : random_btn_;
-  Level& level = Game::instance().cur_level();
+  Level& level = Game::instance().result_level();
   SetUIPanel();
   PlaySound(level.isPass ? AudioID::SOUND_WIN01 : AudioID::SOUND_DEATH01);
   UISystem::mainui().ReleaseTrigger();
   level.Clear();
   Time::SetScale(1);
+  // The game may be ended on this page without a word (a crash, or the system taking the memory back), and
+  // the player has seen the result: it is his from now on. Going on pays only what is added meanwhile.
+  Settle();
+  Archive::Instance().Save();
 }
 
 void SuccessUI::OnTick() { BigDial::instance().OnTick(); }
 
 void SuccessUI::SetUIPanel() {
-  const Level& level = Game::instance().cur_level();
+  const Level& level = Game::instance().result_level();
   const Archive& archive = Archive::Instance();
   is_reward_ = has_bonus_ = has_gone_on_ = false;
   total_coin_num_ = level.curCoinNum + level.otherCoinNum;
@@ -136,7 +139,7 @@ void SuccessUI::ShowButtons() {
 
 void SuccessUI::ShowDebugFigures() {
   if (!DynamicConfig::instance()->isShowBattleArgs) return;
-  const Level& level = Game::instance().cur_level();
+  const Level& level = Game::instance().result_level();
   SetText(node()->Need("TestBattleTime"),
           "本次战斗耗时为：" + TimeHelper::GetTimeString(ToInt(level.battleTime)));
   SetText(node()->Need("TestHeadShot"), FormatText("本次战斗爆头率为: {0}%", HeadShotOdds(level)));
@@ -154,7 +157,7 @@ void SuccessUI::OnWatchADClick() {
     GetRewardCoin();
     // Not the saved level, which may have been passed already.
     GuideSystem::instance().ReportMoment(FunnelMoment::FreeBonusTaken,
-                                         Game::instance().cur_level().levelID());
+                                         Game::instance().result_level().levelID());
   } else if (AdSDK::videoAd().IsLoaded()) {
     AdSDK::videoAd().Show([this](bool completed) { IsPlayAd(completed); }, nullptr);
   }
@@ -165,7 +168,7 @@ void SuccessUI::IsPlayAd(bool completed) {
     LogSystem::Info("播放广告失败");
     return multiplier_btn_->SetActive(AdSDK::videoAd().IsLoaded());
   }
-  ReportResultVideo(Game::instance().cur_level());
+  ReportResultVideo(Game::instance().result_level());
   GetRewardCoin();
 }
 
@@ -202,7 +205,7 @@ void SuccessUI::OnNextBtnClick() {
   // Whatever follows, lost or won, what the result paid is saved now.
   Archive::Instance().Save();
 
-  const Level& level = Game::instance().cur_level();
+  const Level& level = Game::instance().result_level();
   if (!level.isPass) {
     SEventSystem::Instance().Publish(EventID::GAME_RESTART);
   } else if (level.isBranchLevel()) {
@@ -219,7 +222,7 @@ void SuccessUI::KeepResult() {
 
 void SuccessUI::Settle() {
   if (is_reward_) BigDial::instance().CreditGrenadesInFlight();
-  SettleResult(Game::instance().cur_level(), total_coin_num_);
+  Game::instance().SettleResult(total_coin_num_);
 }
 
 void SuccessUI::OnUpgradeGunsBtnClick() {
@@ -240,7 +243,7 @@ void SuccessUI::OnUpgradeHpBtnClick() {
 
 void SuccessUI::GoOnToPage(int neededLevel, const std::function<void()>& showPage) {
   // The level played: a reward level kept on the way out has made the saved level the next one.
-  if (Game::instance().cur_level().levelID() < neededLevel)
+  if (Game::instance().result_level().levelID() < neededLevel)
     return ShowTip(Localized("TASK_OPEN", neededLevel));
   // The way leads through the home screen, whose offers must not pop up over the page.
   UISystem::messageui().isShow = true;

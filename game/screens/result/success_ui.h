@@ -9,14 +9,14 @@
 namespace tolvane {
 
 // The result of a level, won or lost: the tally, a coin multiplier on the won page, and shortcuts to the
-// growth pages on the lost one. What it shows is credited when the player goes on, or when the game may
-// close.
+// growth pages on the lost one. What it shows is credited and saved as it opens, as going on would credit
+// it, for the game may be ended on it; a multiplier, the dial and going on then pay only what they add.
 class SuccessUI : public UIBase {
  public:
   // Credits the rewards and hands back to the game flow. Only the first call after an opening acts.
   void OnNextBtnClick();
   // Credits what the open page shows, as going on would, but stays: the game loses the focus and may never
-  // get it back. A multiplier that is taken afterwards pays only what it adds.
+  // get it back. A multiplier or a spin taken since the page opened pays here what it adds.
   void KeepResult();
 
   // The coins that the page pays in all, when it is kept or left.

@@ -91,7 +91,8 @@ void MainUI::ShowSuccessUI() {
   LeaveBattle();
   OpenScreen(UIID::SUCCESSUI);
   HideCurrencyBar();
-  AnalyzeHelper::OnLevelOver(Archive::Instance().level, Game::instance().cur_level().isPass);
+  // The page has counted a won level as passed by now: the report is of the level played.
+  AnalyzeHelper::OnLevelOver(Game::instance().PlayerLevel(), Game::instance().result_level().isPass);
 }
 
 void MainUI::OnRevive() {

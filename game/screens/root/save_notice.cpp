@@ -47,6 +47,7 @@ void SaveNotice::Tick(MessagrUI& hub) {
       {(store.FoundNoSave() && store.IsNoSaveInPlace()) || isRecordInPlace, has_told_start_,
        "SAVE_LEFT_AS_IS"},
       {store.FoundNoSave() || Archive::Instance().WasSetAside(), has_told_start_, "SAVE_SET_ASIDE"},
+      {store.HasNoLocks(), has_told_no_locks_, "SAVE_UNLOCKED"},
       {store.IsFailing() && store.IsLockRefused(), has_told_failure_, "SAVE_NO_LOCK"},
       {store.IsFailing(), has_told_failure_, "SAVE_FAILED"},
       {!store.IsFailing() && has_told_failure_, has_told_recovery_, "SAVE_WORKS_AGAIN"},

@@ -29,6 +29,18 @@ void LimitFiles(rlim_t bytes) {
   setrlimit(RLIMIT_FSIZE, &limit);
 }
 
+// While it lives, every lock fails with `error`, as the file system of a network home without its lock
+// service makes it (failing_locks.cpp).
+class FailingLocks {
+ public:
+  explicit FailingLocks(const char* error) { setenv(kVariable, error, 1); }
+  FailingLocks(const FailingLocks&) = delete;
+  ~FailingLocks() { unsetenv(kVariable); }
+
+ private:
+  static constexpr const char* kVariable = "FAILING_LOCKS";
+};
+
 class PreferencesTest : public EngineTest {
  protected:
   PreferencesTest() {
@@ -224,6 +236,81 @@ TEST_F(PreferencesTest, AStaleDraftOfAnyKindIsReplacedAndNoLinkIsFollowed) {
   EXPECT_FALSE(fs::exists(folder + "/nowhere"));
 }
 
+// A save kept in a synced folder is a link there. It is read and written through the link, which stays, with
+// its lock and draft beside the file that it names; a copy on that file's own folder shares the hold.
+TEST_F(PreferencesTest, ASaveThatIsALinkIsWrittenThroughIt) {
+  namespace fs = std::filesystem;
+  const std::string synced = folder + "/synced", named = synced + "/preferences";
+  const std::pair<const char*, std::function<void()>> links[] = {
+      {"a link to the file", [&] { fs::create_symlink(named, FilePath()); }},
+      {"a relative link", [&] { fs::create_symlink("../../../synced/preferences", FilePath()); }},
+      {"a link to a link",
+       [&] {
+         fs::create_symlink(named, folder + "/between");
+         fs::create_symlink(folder + "/between", FilePath());
+       }},
+  };
+  for (const auto& [kind, make] : links) {
+    SCOPED_TRACE(kind);
+    for (const std::string& made : {settings.saveFolder, synced}) fs::remove_all(made);
+    fs::remove(folder + "/between");
+    fs::create_directories(settings.saveFolder);
+    PreferenceFile(synced).Write({{"level", "4"}});
+    make();
+    Restart();
+    EXPECT_EQ(Preferences::Get().GetInt("level"), 4);
+    PreferenceFile direct(synced);
+    EXPECT_EQ(direct.Read()["level"], "4");
+    EXPECT_TRUE(direct.IsHeldElsewhere());
+    Preferences::Get().SetInt("level", 5);
+    Step();
+    EXPECT_TRUE(fs::is_symlink(FilePath()));
+    EXPECT_EQ(PreferenceFile(synced).Read()["level"], "5");
+    EXPECT_TRUE(fs::is_regular_file(named + ".lock"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(FilePath() + ".lock")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(named + ".new")));
+  }
+}
+
+// A link that names no file yet is followed to make it, once its folder is there; a damaged file that it
+// names is set aside beside it; a loop is no save, and is set aside itself.
+TEST_F(PreferencesTest, ADanglingLinkIsFollowedADamagedOneKeptBesideItsFileAndALoopSetAside) {
+  namespace fs = std::filesystem;
+  const std::string synced = folder + "/synced", named = synced + "/preferences";
+  fs::create_directories(settings.saveFolder);
+  fs::create_symlink(named, FilePath());
+  Restart();
+  Preferences::Get().SetInt("level", 2);
+  EXPECT_FALSE(Preferences::Get().Save());
+  EXPECT_TRUE(TakeError("could not be saved"));
+  EXPECT_FALSE(fs::exists(synced));
+  fs::create_directories(synced);
+  Wait(3);
+  EXPECT_TRUE(fs::is_symlink(FilePath()));
+  EXPECT_EQ(PreferenceFile(synced).Read()["level"], "2");
+
+  std::ofstream(named, std::ios::app) << "junk";
+  const std::string damaged = ReadFile(named);
+  Restart();
+  EXPECT_TRUE(TakeError("damaged"));
+  EXPECT_EQ(ReadFile(named + ".damaged-1"), damaged);
+  Preferences::Get().SetInt("level", 3);
+  Step();
+  EXPECT_TRUE(fs::is_symlink(FilePath()));
+  EXPECT_EQ(PreferenceFile(synced).Read()["level"], "3");
+
+  fs::remove(FilePath());
+  fs::create_symlink(FilePath(), FilePath());
+  Restart();
+  EXPECT_TRUE(TakeError("set aside"));
+  EXPECT_TRUE(fs::is_symlink(FilePath() + ".damaged-1"));
+  Preferences::Get().SetInt("level", 1);
+  Step();
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(FilePath())));
+  EXPECT_EQ(OnDisk()["level"], "1");
+  EXPECT_EQ(PreferenceFile(synced).Read()["level"], "3");
+}
+
 // Each of these once turned the hold off without a word, so that two copies both wrote and the last won.
 TEST_F(PreferencesTest, ALockThatIsNoRegularFileIsReplacedAndNoLinkIsFollowed) {
   namespace fs = std::filesystem;
@@ -344,6 +431,53 @@ TEST_F(PreferencesTest, OfTwoCopiesOnANewFolderTheLaterNeverWritesOverTheEarlier
   EXPECT_THROW(other.Write({{"level", "1"}}), std::system_error);
   EXPECT_EQ(OnDisk()["level"], "4");
   EXPECT_TRUE(WasLogged("Another copy of the game has saved to the folder"));
+}
+
+// Where the file system has no locks at all, the save is written all the same, and so guarded as it can be:
+// not over what another copy wrote, and not over a damaged file, which is set aside first.
+TEST_F(PreferencesTest, WithoutLocksItSavesSetsADamagedFileAsideAndWritesNothingOverAnotherCopysSave) {
+  for (const char* error : {"ENOLCK", "EOPNOTSUPP", "ENOSYS"}) {
+    SCOPED_TRACE(error);
+    std::filesystem::remove_all(settings.saveFolder);
+    const FailingLocks locks(error);
+    Restart();
+    Preferences::Get().SetInt("level", 2);
+    Step();
+    EXPECT_EQ(OnDisk()["level"], "2");
+    EXPECT_TRUE(Preferences::Get().HasNoLocks());
+    EXPECT_FALSE(Preferences::Get().IsFailing() || Preferences::Get().IsLockRefused());
+    EXPECT_TRUE(WasLogged("saves without the hold"));
+
+    std::ofstream(FilePath(), std::ios::app) << "junk";
+    Restart();
+    EXPECT_TRUE(TakeError("damaged"));
+    EXPECT_TRUE(std::filesystem::exists(FilePath() + ".damaged-1"));
+    Preferences::Get().SetInt("level", 3);
+    Step();
+    EXPECT_EQ(OnDisk()["level"], "3");
+
+    PreferenceFile other(settings.saveFolder);
+    other.Read();
+    other.Write({{"level", "9"}});
+    Preferences::Get().SetInt("level", 4);
+    EXPECT_FALSE(Preferences::Get().Save());
+    EXPECT_TRUE(Preferences::Get().IsHeldElsewhere());
+    EXPECT_EQ(OnDisk()["level"], "9");
+  }
+}
+
+// A lock that another copy holds is refused so too; then nothing changes.
+TEST_F(PreferencesTest, ALockHeldElsewhereStillKeepsThisCopyFromWriting) {
+  Preferences::Get().SetInt("level", 5);
+  Step();
+  const std::string before = ReadFile(FilePath());
+  const FailingLocks locks("EWOULDBLOCK");
+  Restart();
+  EXPECT_TRUE(Preferences::Get().IsHeldElsewhere());
+  EXPECT_FALSE(Preferences::Get().HasNoLocks());
+  Preferences::Get().SetInt("level", 1);
+  EXPECT_FALSE(Preferences::Get().Save());
+  EXPECT_EQ(ReadFile(FilePath()), before);
 }
 
 TEST_F(PreferencesTest, ASecondCopyLeavesADamagedFileWhereItIs) {

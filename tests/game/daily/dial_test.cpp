@@ -49,7 +49,8 @@ TEST_F(DialTest, StopsUnderThePointerAndPaysItsSectorOnce) {
   ASSERT_TRUE(Until([&] { return next->interactable; }, 20));
   EXPECT_LT(glm::degrees(std::acos(dial->Need("DialBg/Reward2")->Up().y)), 22.5f);
   EXPECT_EQ(archive().grenade, 2);
-  EXPECT_EQ(archive().goldCoin, 0);
+  // The page paid the plain coins as it opened; the spin's button pays what it adds, once.
+  EXPECT_EQ(archive().goldCoin, 150);
 
   next->onClick.Raise();
   next->onClick.Raise();

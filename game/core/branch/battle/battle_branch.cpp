@@ -86,12 +86,14 @@ void BattleBranch::OnBattleOver(bool isSuccess) {
   // A pause tapped in this very frame would freeze the end panel, which covers it.
   if (branch_exit_panel_->IsActiveSelf()) OnExitGame(false);
   StopJudging();
+  // The one verdict, which the end panel, its result and the failure popup read.
+  Game::instance().result_level().SetVerdict(isSuccess);
   MainUI& root = UISystem::mainui();
   root.ReleaseTrigger();
   root.TouchPad->SetActive(false);
   return_btn_->SetActive(false);
   EndPanel().Show();
-  if (!isSuccess) Game::instance().cur_level().Clear();
+  if (!isSuccess) Game::instance().result_level().Clear();
   EndPanel().PlayEndAnim();
 }
 

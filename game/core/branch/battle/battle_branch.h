@@ -25,7 +25,6 @@ class BattleBranch {
   void OnFailed() { OnBattleOver(false); }
   void OnReturnBtnClick();
   void GMPassBranchLevel();
-  bool CheckIsLevelPass() const { return goals_.AreMet(); }
 
   BranchLimits& limits() { return limits_; }
 

@@ -1,8 +1,8 @@
 #include "game/core/branch/panels/branch_level_end_panel.h"
 
+#include "game/core/archive/archive.h"
 #include "game/core/flow/game.h"
 #include "game/core/flow/level.h"
-#include "game/screens/result/result_settlement.h"
 #include "game/screens/widgets/screen_helpers.h"
 
 namespace tolvane {
@@ -28,17 +28,21 @@ void BranchLevelEndPanel::Create(NodeRef obj) {
   btn_next_->SetActive(false);
 }
 
-void BranchLevelEndPanel::Show() { root_->SetActive(true); }
+void BranchLevelEndPanel::Show() {
+  root_->SetActive(true);
+  // The player has seen the verdict, and the game may be ended on this panel without a word.
+  KeepResult();
+  Archive::Instance().Save();
+}
 
 bool BranchLevelEndPanel::isShown() const { return root_->IsActiveSelf(); }
 
 void BranchLevelEndPanel::KeepResult() {
   // The game may close before the popups are made.
   if (!root_ || !isShown()) return;
-  Level& level = Game::instance().cur_level();
-  // The verdict is the one that going on will find; a failure pays nothing.
-  level.CheckLevelStatus();
-  if (level.isPass) SettleResult(level, level.curCoinNum + level.otherCoinNum);
+  const Level& level = Game::instance().result_level();
+  // A failure pays nothing.
+  if (level.isPass) Game::instance().SettleResult(level.curCoinNum + level.otherCoinNum);
 }
 
 PassConditionsItem& BranchLevelEndPanel::ShowPassItem(EnumConditionsType kind, bool isSuccess) {

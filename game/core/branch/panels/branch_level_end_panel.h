@@ -12,6 +12,7 @@ namespace tolvane {
 class BranchLevelEndPanel {
  public:
   void Create(NodeRef obj);
+  // Shows the panel, and credits and saves a pass, as KeepResult does.
   void Show();
   bool isShown() const;
   // Credits a pass that the panel shows, as going on to the result would, for the game may close meanwhile.

@@ -2,6 +2,7 @@
 
 #include "engine/ui/layout.h"
 #include "game/core/branch/branch_level_manager.h"
+#include "game/core/flow/game.h"
 #include "game/screens/widgets/screen_helpers.h"
 
 namespace tolvane {
@@ -27,7 +28,10 @@ void BranchLevelPanel::UpdateBranchLevelItems() {
     BranchLevelItem& item = item_list_[item_list_.size() - 1 - place];
     place < offered.size() && !offered[place]->isPass() ? item.SetData(*offered[place]) : item.Hide();
   }
-  if (offered.size() == item_list_.size() && std::exchange(manager.isRefreshUnlockList, false))
+  // A level passed on its end panel makes room during its battle: the newcomer drops in when the home
+  // screen is back, where the player sees it.
+  if (offered.size() == item_list_.size() && Game::instance().state() == Game::kReady &&
+      std::exchange(manager.isRefreshUnlockList, false))
     DropInNewcomer();
 }
 

@@ -38,7 +38,7 @@ void FailedBranchPanel::Create(NodeRef root) {
 }
 
 void FailedBranchPanel::Open() {
-  Level& level = Game::instance().cur_level();
+  Level& level = Game::instance().result_level();
   PlaySound(level.isPass ? AudioID::SOUND_WIN01 : AudioID::SOUND_DEATH01);
   UISystem::mainui().ReleaseTrigger();
   level.Clear();

@@ -18,18 +18,19 @@ class SuccessUITest : public HudTest {
   static NodeRef Result(std::string_view path) { return UISystem::successui().node()->Need(path); }
 };
 
-TEST_F(SuccessUITest, ASecondTapCreditsNothingMore) {
+TEST_F(SuccessUITest, TheOpeningCreditsTheWinAndTapsCreditNothingMore) {
   Fight(6);
   const LevelConfig& row = *level().config;
   EndWith(true);
-  EXPECT_EQ(archive().goldCoin, 0);
-  Press(Result("SuccessPanel/Menus/NextBtn"));
-  Press(Result("SuccessPanel/Menus/NextBtn"));
-  Wait(2);
-  EXPECT_EQ(archive().goldCoin, 125);
-  EXPECT_EQ(archive().diamond, row.SuccessDiamonds);
-  EXPECT_EQ(archive().grenade, row.SecondaryWeaponCount);
-  EXPECT_EQ(archive().level, 7);
+  for (const int taps : {0, 2}) {
+    SCOPED_TRACE(taps);
+    for (int tap = 0; tap < taps; ++tap) Press(Result("SuccessPanel/Menus/NextBtn"));
+    Wait(2);
+    EXPECT_EQ(archive().goldCoin, 125);
+    EXPECT_EQ(archive().diamond, row.SuccessDiamonds);
+    EXPECT_EQ(archive().grenade, row.SecondaryWeaponCount);
+    EXPECT_EQ(archive().level, 7);
+  }
 }
 
 TEST_F(SuccessUITest, AnUnwonRewardLevelShowsTheLostPageYetPaysAndAdvances) {
