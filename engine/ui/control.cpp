@@ -9,6 +9,10 @@ namespace engine {
 namespace {
 
 constexpr float kRiseSeconds = 0.12f;
+// Quicker than anyone answers what he sees: a frame or two of a slow machine, in which a press made while
+// the previous screen showed still reaches what has just opened in its place.
+constexpr float kSightSeconds = 0.1f;
+constexpr float kSightAlpha = 0.5f;
 
 }  // namespace
 
@@ -16,8 +20,10 @@ void Control::ListFields(FieldList& fields) { LIST_FIELDS(fields, interactable, 
 
 void Control::OnCreated() { Rect::Of(node()); }
 
+void Control::OnEnabled() { shown_at_ = Time::RealNow(); }
+
 void Control::OnDisabled() {
-  is_pressed_ = false;
+  is_pressed_ = is_press_meant_ = false;
   dip_ = 0;
 }
 
@@ -29,8 +35,18 @@ bool Control::IsUsable() const {
   return interactable && IsRunning();
 }
 
+bool Control::IsInSight() const {
+  float alpha = 1;
+  for (NodeRef at = &node(); at; at = at->Parent()) {
+    const Handle<UiGroup> group = at->Get<UiGroup>();
+    if (group && group->IsEnabled()) alpha *= group->alpha;
+  }
+  return IsRunning() && alpha >= kSightAlpha && Time::RealNow() - shown_at_ >= kSightSeconds;
+}
+
 void Control::OnPointerDown(const Pointer&) {
-  if (!IsUsable()) return;
+  is_press_meant_ = IsUsable() && IsInSight();
+  if (!is_press_meant_) return;
   is_pressed_ = true;
   dip_ = 1;
 }

@@ -7,6 +7,10 @@
 #include "game/base.h"
 #include "game/core/archive/archive_records.h"
 
+namespace vantrobe {
+class UIBase;
+}
+
 namespace tolvane {
 
 enum class FunnelMoment {
@@ -50,8 +54,11 @@ class GuideSystem : public Singleton<GuideSystem> {
  private:
   enum class Phase { Idle, Pending, Showing };
 
-  void TryInOrder(std::initializer_list<EnumNoviceGuideID> guides);
-  void Start(EnumNoviceGuideID id);
+  // `screen` is the one whose moment it is; none for the weapons' guides, which wait for a battle.
+  void TryInOrder(std::initializer_list<EnumNoviceGuideID> guides, const UIBase* screen);
+  void Start(EnumNoviceGuideID id, const UIBase* screen);
+  bool HasLostItsScreen() const;
+  void PassLost();
   void AllPass();
   void DoGuide();
   void OpenGuideUI();
@@ -60,6 +67,7 @@ class GuideSystem : public Singleton<GuideSystem> {
   Phase phase_ = Phase::Idle;
   float delay_time_ = 0;  // seconds of game time
   std::shared_ptr<GuideData> cur_guide_;
+  const UIBase* screen_ = nullptr;  // that the pending guide's first step is on
 };
 
 }  // namespace tolvane
