@@ -9,10 +9,6 @@ namespace engine {
 namespace {
 
 constexpr float kRiseSeconds = 0.12f;
-// Quicker than anyone answers what he sees: a frame or two of a slow machine, in which a press made while
-// the previous screen showed still reaches what has just opened in its place.
-constexpr float kSightSeconds = 0.1f;
-constexpr float kSightAlpha = 0.5f;
 
 }  // namespace
 

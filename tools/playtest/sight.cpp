@@ -154,10 +154,7 @@ std::optional<Vec2> FindTouchPoint(std::string_view path) {
 
 bool IsLiveAt(Vec2 point) { return PressAt(point).isLive; }
 
-bool IsComingIntoSightAt(Vec2 point) {
-  const Press press = PressAt(point);
-  return !press.isLive && press.isComingIntoSight;
-}
+bool IsComingIntoSightAt(Vec2 point) { return PressAt(point).isComingIntoSight; }
 
 std::string WhyUnreachable(const Node& node) {
   if (IsHolder(node)) {

@@ -73,8 +73,9 @@ void GuideSystem::CheckSettlement() { TryInOrder({BigDialGuide}, &UISystem::succ
 
 void GuideSystem::TryInOrder(std::initializer_list<EnumNoviceGuideID> guides, const UIBase* screen) {
   if (!DynamicConfig::instance()->isShowGuide) return AllPass();
-  // The screen that opens now may be the one that took the pending guide's place.
-  if (HasLostItsScreen()) PassLost();
+  // The screen that opens now may be the one that took the guide's place; unless the guide's own press,
+  // handed on, opened it, and the guide ends as that press goes on.
+  if (!is_handing_on_ && HasLostItsScreen()) PassLost();
   for (const EnumNoviceGuideID id : guides) Start(id, screen);
 }
 
@@ -100,6 +101,12 @@ void GuideSystem::Tick() {
   if (delay_time_ >= 0) return;
   ResetTime();
   DoGuide();
+}
+
+void GuideSystem::HandOn(const std::function<void()>& pass) {
+  const bool wasHandingOn = std::exchange(is_handing_on_, true);
+  pass();  // every listener that it reaches is guarded
+  is_handing_on_ = wasHandingOn;
 }
 
 bool GuideSystem::HasLostItsScreen() const {
@@ -142,6 +149,7 @@ void GuideSystem::OpenGuideUI() {
 }
 
 void GuideSystem::NextStep() {
+  if (!isShowing()) return;
   phase_ = Phase::Idle;
   if (cur_guide_->isBattle) Time::SetScale(1);
   cur_guide_->isPass = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 
@@ -38,6 +39,8 @@ class GuideSystem : public Singleton<GuideSystem> {
   void CheckSettlement();
   // Ends the guide that shows. Its record reaches storage with the next save.
   void NextStep();
+  // Hands a press on the guide's hotspot on to the control beneath.
+  void HandOn(const std::function<void()>& pass);
   // Forgets the pending guide, which the next check may try again. One that shows is left alone.
   void ResetTime();
 
@@ -68,6 +71,7 @@ class GuideSystem : public Singleton<GuideSystem> {
   float delay_time_ = 0;  // seconds of game time
   std::shared_ptr<GuideData> cur_guide_;
   const UIBase* screen_ = nullptr;  // that the pending guide's first step is on
+  bool is_handing_on_ = false;
 };
 
 }  // namespace tolvane

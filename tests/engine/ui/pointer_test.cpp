@@ -128,6 +128,10 @@ TEST_F(PointerTest, HitsAreListedTopmostFirstAndCanBePassedOn) {
 
   Tap(middle);
   EXPECT_EQ(clicks, 0);
+  // As a guide's hotspot passes a tap on: the press too, without which a click is not meant.
+  PointerDispatcher::Send(hits.at(1), PressNotice::Click, {});
+  EXPECT_EQ(clicks, 0);
+  PointerDispatcher::Send(hits.at(1), PressNotice::Down, {});
   PointerDispatcher::Send(hits.at(1), PressNotice::Click, {});
   EXPECT_EQ(clicks, 1);
 
