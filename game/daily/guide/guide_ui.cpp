@@ -20,10 +20,6 @@ void GuideUI::OnOpen() {
   node()->Need(GuideName(GuideSystem::instance().GuideType()))->SetActive(true);
 }
 
-}  // namespace tolvane
-
-namespace tolvane {
-
 const UIBase* GuideUI::StepScreen() const {
   if (!is_open() || !node()) return nullptr;
   for (const Handle<GuideTarget>& step : node()->GetAllInTree<GuideTarget>()) {
