@@ -32,12 +32,7 @@ bool Control::IsUsable() const {
 }
 
 bool Control::IsInSight() const {
-  float alpha = 1;
-  for (NodeRef at = &node(); at; at = at->Parent()) {
-    const Handle<UiGroup> group = at->Get<UiGroup>();
-    if (group && group->IsEnabled()) alpha *= group->alpha;
-  }
-  return IsRunning() && alpha >= kSightAlpha && Time::RealNow() - shown_at_ >= kSightSeconds;
+  return IsRunning() && FadeOf(node()) >= kSightAlpha && Time::RealNow() - shown_at_ >= kSightSeconds;
 }
 
 void Control::OnPointerDown(const Pointer&) {

@@ -26,14 +26,11 @@ bool IsOnScreenCanvas(const Node& node) {
 }
 
 bool IsFadedOrShrunk(const Node& node) {
-  float alpha = 1;
   for (const Node* above = &node; above; above = above->Parent().Get()) {
-    const Handle<UiGroup> group = above->Get<UiGroup>();
-    if (group && group->IsEnabled()) alpha *= group->alpha;
     const Vec3 scale = glm::abs(above->LocalScale());
     if (!above->Get<Canvas>() && std::min(scale.x, scale.y) < kSmallestScale) return true;
   }
-  return alpha < kFaintestAlpha;
+  return FadeOf(node) < kFaintestAlpha;
 }
 
 // It only holds others together.
