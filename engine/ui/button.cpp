@@ -7,7 +7,7 @@ namespace engine {
 DEFINE_COMPONENT(Button, Control, onClick);
 
 void Button::OnPointerClick(const Pointer&) {
-  if (IsUsable()) onClick.Raise();
+  if (IsUsable() && IsPressMeant()) onClick.Raise();
 }
 
 }  // namespace engine

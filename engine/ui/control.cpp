@@ -16,8 +16,10 @@ void Control::ListFields(FieldList& fields) { LIST_FIELDS(fields, interactable, 
 
 void Control::OnCreated() { Rect::Of(node()); }
 
+void Control::OnEnabled() { shown_at_ = Time::RealNow(); }
+
 void Control::OnDisabled() {
-  is_pressed_ = false;
+  is_pressed_ = is_press_meant_ = false;
   dip_ = 0;
 }
 
@@ -29,8 +31,13 @@ bool Control::IsUsable() const {
   return interactable && IsRunning();
 }
 
+bool Control::IsInSight() const {
+  return IsRunning() && FadeOf(node()) >= kSightAlpha && Time::RealNow() - shown_at_ >= kSightSeconds;
+}
+
 void Control::OnPointerDown(const Pointer&) {
-  if (!IsUsable()) return;
+  is_press_meant_ = IsUsable() && IsInSight();
+  if (!is_press_meant_) return;
   is_pressed_ = true;
   dip_ = 1;
 }

@@ -45,7 +45,7 @@ void Dropdown::ShowValue() {
 }
 
 void Dropdown::OnPointerClick(const Pointer&) {
-  if (IsUsable() && !overlay_ && !options_.empty()) Open();
+  if (IsUsable() && IsPressMeant() && !overlay_ && !options_.empty()) Open();
 }
 
 void Dropdown::Open() {

@@ -29,7 +29,7 @@ void Toggle::SetOn(bool isOn) {
 }
 
 void Toggle::OnPointerClick(const Pointer&) {
-  if (IsUsable()) SetOn(!on_ || node().GetInParents<ToggleGroup>());
+  if (IsUsable() && IsPressMeant()) SetOn(!on_ || node().GetInParents<ToggleGroup>());
 }
 
 void Toggle::Show() {

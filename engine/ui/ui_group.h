@@ -16,6 +16,9 @@ class UiGroup final : public Component {
   bool interactable = true;
 };
 
+// The alphas of the running UiGroups on the node and above it, multiplied: how far it has faded in.
+float FadeOf(const Node& node);
+
 // Hides, and keeps touches from, whatever lies below its node but outside its rectangle.
 class Clipper final : public Component {
   COMPONENT(Clipper)

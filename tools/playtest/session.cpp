@@ -5,11 +5,13 @@
 #include "engine/input/input.h"
 #include "engine/render/display.h"
 #include "engine/scene/world.h"
+#include "tools/playtest/sight.h"
 
 namespace playtest {
 namespace {
 
 constexpr std::string_view kBootScene = "Boot";
+constexpr int kFramesToComeIntoSight = 30;
 constexpr std::string_view kSwitchesComponent = "DynamicConfig";
 
 // Keeps the player's numbers from being the game's.
@@ -83,6 +85,8 @@ void Session::Until(const Condition& condition, float seconds) {
 }
 
 void Session::Tap(Vec2 point) {
+  // A person's finger goes for what he has seen; `down` is for the hand that is quicker than that.
+  for (int frame = 0; frame < kFramesToComeIntoSight && IsComingIntoSightAt(point); ++frame) Step();
   Input::Get().FingerDown(0, point);
   StepUntilTaken();
   Input::Get().FingerUp(0, point);

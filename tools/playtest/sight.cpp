@@ -26,14 +26,11 @@ bool IsOnScreenCanvas(const Node& node) {
 }
 
 bool IsFadedOrShrunk(const Node& node) {
-  float alpha = 1;
   for (const Node* above = &node; above; above = above->Parent().Get()) {
-    const Handle<UiGroup> group = above->Get<UiGroup>();
-    if (group && group->IsEnabled()) alpha *= group->alpha;
     const Vec3 scale = glm::abs(above->LocalScale());
     if (!above->Get<Canvas>() && std::min(scale.x, scale.y) < kSmallestScale) return true;
   }
-  return alpha < kFaintestAlpha;
+  return FadeOf(node) < kFaintestAlpha;
 }
 
 // It only holds others together.
@@ -43,10 +40,12 @@ bool IsHolder(const Node& node) {
 }
 
 // The node that a press at that point goes to, as the pointer dispatcher finds it, and whether it acts
-// there: a control that is not interactable, or lies in a group that is not, ignores it.
+// there: a control that is not interactable, or lies in a group that is not, ignores it, and so does one
+// that has only just come into sight.
 struct Press {
   NodeRef node;
   bool isLive = true;
+  bool isComingIntoSight = false;
 };
 
 Press PressAt(Vec2 point) {
@@ -57,7 +56,9 @@ Press PressAt(Vec2 point) {
       if (!component->IsRunning() || !dynamic_cast<const PressListener*>(component.get())) continue;
       listens = true;
       const auto* control = dynamic_cast<const Control*>(component.get());
-      press.isLive |= !control || control->IsUsable();
+      const bool isUsable = !control || control->IsUsable();
+      press.isLive |= isUsable && (!control || control->IsInSight());
+      press.isComingIntoSight |= isUsable && control && !control->IsInSight();
     }
     if (listens) return press;
   }
@@ -149,6 +150,8 @@ std::optional<Vec2> FindTouchPoint(std::string_view path) {
 }
 
 bool IsLiveAt(Vec2 point) { return PressAt(point).isLive; }
+
+bool IsComingIntoSightAt(Vec2 point) { return PressAt(point).isComingIntoSight; }
 
 std::string WhyUnreachable(const Node& node) {
   if (IsHolder(node)) {

@@ -33,8 +33,10 @@ std::optional<Vec2> TouchPoint(const Node& node);
 // through the first shown node below it that a finger can reach.
 std::optional<Vec2> FindTouchPoint(std::string_view path);
 // Whether a tap there would act: it does not go to a control that is not interactable, nor to one in a
-// group that is not, which the game ignores.
+// group that is not, nor to one that has only just come into sight, which the game ignores.
 bool IsLiveAt(Vec2 point);
+// A control there would act on a press, but has only just come into sight or is still fading in.
+bool IsComingIntoSightAt(Vec2 point);
 // Why a finger cannot reach that shown node, or why a tap on it would not act, for a message.
 std::string WhyUnreachable(const Node& node);
 

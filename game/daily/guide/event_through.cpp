@@ -8,6 +8,7 @@
 #include "engine/ui/pointer_dispatcher.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_system.h"
+#include "game/daily/guide/guide_system.h"
 
 namespace tolvane {
 namespace {
@@ -20,6 +21,10 @@ NodeRef ControlAt(Vec2 screenPoint) {
     if (hit->Get<Button>() || hit->Get<Toggle>()) return hit;
   }
   return {};
+}
+
+void HandOn(NodeRef control, PressNotice notice, const Pointer& pointer) {
+  GuideSystem::instance().HandOn([&] { PointerDispatcher::Send(control, notice, pointer); });
 }
 
 }  // namespace
@@ -44,7 +49,7 @@ void EventThrough::OnDisabled() {
 
 void EventThrough::OnPointerDown(const Pointer& pointer) {
   pressed_ = ControlAt(pointer.position);
-  PointerDispatcher::Send(pressed_, PressNotice::Down, pointer);
+  HandOn(pressed_, PressNotice::Down, pointer);
   if (pressed_ && click_anim_) click_anim_->SetActive(false);
   if (isTriggerMode) onPointerClick();
 }
@@ -56,12 +61,12 @@ void EventThrough::OnPointerUp(const Pointer& pointer) {
 }
 
 void EventThrough::OnPointerClick(const Pointer& pointer) {
-  PointerDispatcher::Send(ControlAt(pointer.position), PressNotice::Click, pointer);
+  HandOn(ControlAt(pointer.position), PressNotice::Click, pointer);
   if (!isTriggerMode) onPointerClick();
 }
 
 void EventThrough::Release(const Pointer& pointer) {
-  PointerDispatcher::Send(std::exchange(pressed_, {}), PressNotice::Up, pointer);
+  HandOn(std::exchange(pressed_, {}), PressNotice::Up, pointer);
 }
 
 }  // namespace tolvane

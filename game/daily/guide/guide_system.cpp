@@ -11,6 +11,8 @@
 #include "game/core/flow/level.h"
 #include "game/daily/guide/guide_ui.h"
 #include "game/screens/battle/battle_ui.h"
+#include "game/screens/home/start_ui.h"
+#include "game/screens/result/success_ui.h"
 #include "game/screens/root/main_ui.h"
 #include "game/screens/ui_system.h"
 #include "game/store/analytics/analyse_sdk.h"
@@ -61,35 +63,64 @@ void GuideSystem::Init() {
   for (const auto& guide : archive.noviceGuide) guide->isPass |= guide->level < archive.level;
 }
 
-void GuideSystem::CheckMain() { TryInOrder({StartGame, TalentGuide, GunsUpgrade, LifeUpgrade}); }
-void GuideSystem::CheckBattle() { TryInOrder({GatlinGuide, AssaultRifleGuide, ShotGunGuide, GrenadeGuide}); }
-void GuideSystem::CheckSettlement() { TryInOrder({BigDialGuide}); }
+void GuideSystem::CheckMain() {
+  TryInOrder({StartGame, TalentGuide, GunsUpgrade, LifeUpgrade}, &UISystem::startui());
+}
+void GuideSystem::CheckBattle() {
+  TryInOrder({GatlinGuide, AssaultRifleGuide, ShotGunGuide, GrenadeGuide}, nullptr);
+}
+void GuideSystem::CheckSettlement() { TryInOrder({BigDialGuide}, &UISystem::successui()); }
 
-void GuideSystem::TryInOrder(std::initializer_list<EnumNoviceGuideID> guides) {
+void GuideSystem::TryInOrder(std::initializer_list<EnumNoviceGuideID> guides, const UIBase* screen) {
   if (!DynamicConfig::instance()->isShowGuide) return AllPass();
-  for (const EnumNoviceGuideID id : guides) Start(id);
+  // The screen that opens now may be the one that took the guide's place; unless the guide's own press,
+  // handed on, opened it, and the guide ends as that press goes on.
+  if (!is_handing_on_ && HasLostItsScreen()) PassLost();
+  for (const EnumNoviceGuideID id : guides) Start(id, screen);
 }
 
 void GuideSystem::AllPass() {
   for (const auto& guide : Archive::Instance().noviceGuide) guide->isPass = true;
 }
 
-void GuideSystem::Start(EnumNoviceGuideID id) {
+void GuideSystem::Start(EnumNoviceGuideID id, const UIBase* screen) {
   const Archive& archive = Archive::Instance();
   const auto guide = archive.GetGuideData(id);
   if (phase_ != Phase::Idle || !guide || guide->isPass || guide->level != archive.level) return;
   phase_ = Phase::Pending;
   cur_guide_ = guide;
+  screen_ = screen;
   delay_time_ = guide->delayTime;
   Log::Message(FormatText("现在新手引导ID为：{0}  延时时间为: {1}", GuideName(id), delay_time_));
 }
 
 void GuideSystem::Tick() {
+  if (HasLostItsScreen()) return PassLost();
   if (phase_ != Phase::Pending) return;
   delay_time_ -= Time::Delta();
   if (delay_time_ >= 0) return;
   ResetTime();
   DoGuide();
+}
+
+void GuideSystem::HandOn(const std::function<void()>& pass) {
+  const bool wasHandingOn = std::exchange(is_handing_on_, true);
+  pass();  // every listener that it reaches is guarded
+  is_handing_on_ = wasHandingOn;
+}
+
+bool GuideSystem::HasLostItsScreen() const {
+  const UIBase* screen = isShowing() ? UISystem::guideui().StepScreen() : isPending() ? screen_ : nullptr;
+  return screen && !screen->is_open();
+}
+
+// Its hand would point at another screen, and the guides after it would wait behind it. The player has
+// left before it came, or has gone on past it, and so has found his own way.
+void GuideSystem::PassLost() {
+  Log::Message("guide passed, its screen has closed: " + std::string(GuideName(GuideType())));
+  if (isShowing()) return NextStep();
+  cur_guide_->isPass = true;
+  ResetTime();
 }
 
 void GuideSystem::ResetTime() {
@@ -118,6 +149,7 @@ void GuideSystem::OpenGuideUI() {
 }
 
 void GuideSystem::NextStep() {
+  if (!isShowing()) return;
   phase_ = Phase::Idle;
   if (cur_guide_->isBattle) Time::SetScale(1);
   cur_guide_->isPass = true;

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 
 #include "framework/core/singleton.h"
 #include "game/base.h"
 #include "game/core/archive/archive_records.h"
+
+namespace vantrobe {
+class UIBase;
+}
 
 namespace tolvane {
 
@@ -34,6 +39,8 @@ class GuideSystem : public Singleton<GuideSystem> {
   void CheckSettlement();
   // Ends the guide that shows. Its record reaches storage with the next save.
   void NextStep();
+  // Hands a press on the guide's hotspot on to the control beneath.
+  void HandOn(const std::function<void()>& pass);
   // Forgets the pending guide, which the next check may try again. One that shows is left alone.
   void ResetTime();
 
@@ -50,8 +57,11 @@ class GuideSystem : public Singleton<GuideSystem> {
  private:
   enum class Phase { Idle, Pending, Showing };
 
-  void TryInOrder(std::initializer_list<EnumNoviceGuideID> guides);
-  void Start(EnumNoviceGuideID id);
+  // `screen` is the one whose moment it is; none for the weapons' guides, which wait for a battle.
+  void TryInOrder(std::initializer_list<EnumNoviceGuideID> guides, const UIBase* screen);
+  void Start(EnumNoviceGuideID id, const UIBase* screen);
+  bool HasLostItsScreen() const;
+  void PassLost();
   void AllPass();
   void DoGuide();
   void OpenGuideUI();
@@ -60,6 +70,8 @@ class GuideSystem : public Singleton<GuideSystem> {
   Phase phase_ = Phase::Idle;
   float delay_time_ = 0;  // seconds of game time
   std::shared_ptr<GuideData> cur_guide_;
+  const UIBase* screen_ = nullptr;  // that the pending guide's first step is on
+  bool is_handing_on_ = false;
 };
 
 }  // namespace tolvane

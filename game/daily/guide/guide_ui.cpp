@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "framework/presentation/panels/ui_mananger.h"
 #include "game/daily/guide/guide_system.h"
+#include "game/daily/guide/guide_target.h"
 
 namespace tolvane {
 
@@ -16,6 +18,14 @@ std::string_view GuideName(EnumNoviceGuideID id) {
 void GuideUI::OnOpen() {
   for (const NodeRef& guide : node()->Children()) guide->SetActive(false);
   node()->Need(GuideName(GuideSystem::instance().GuideType()))->SetActive(true);
+}
+
+const UIBase* GuideUI::StepScreen() const {
+  if (!is_open() || !node()) return nullptr;
+  for (const Handle<GuideTarget>& step : node()->GetAllInTree<GuideTarget>()) {
+    if (step->IsRunning()) return UIMananger::instance().GetUIByID(step->screen);
+  }
+  return nullptr;
 }
 
 }  // namespace tolvane

@@ -14,6 +14,10 @@ std::string_view GuideName(EnumNoviceGuideID id);
 
 // The guide screen, above the pages and popups. It holds one spotlight for each guide.
 class GuideUI : public UIBase {
+ public:
+  // The screen of the step that shows, if it names one.
+  const UIBase* StepScreen() const;
+
  private:
   void OnOpen() override;
 };

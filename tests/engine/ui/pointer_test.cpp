@@ -2,6 +2,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer_dispatcher.h"
+#include "engine/ui/ui_group.h"
 #include "engine/ui/ui_system.h"
 #include "tests/engine/ui/ui_test.h"
 
@@ -87,6 +88,36 @@ TEST_F(PointerTest, ATapWithinOneFrameIsHeldForAFrame) {
   EXPECT_TRUE(input.Touches().empty());
 }
 
+// A thumb that a page opens under, and a press made in the moment that the page opens or while it fades in,
+// were meant for what showed before: the page's button takes none of them.
+TEST_F(PointerTest, AButtonTakesOnlyAPressMadeOnceItCouldBeSeen) {
+  const NodeRef fire = canvas->Need("Fire");
+  const Handle<UiGroup> fade = fire->Add<UiGroup>();
+  fire->SetActive(false);
+  Down(middle, 1);
+  fire->SetActive(true);
+  Look();
+  Up(middle, 1);
+  EXPECT_EQ(clicks, 0) << "the press began on the pad";
+
+  fire->SetActive(false);
+  Step();
+  fire->SetActive(true);
+  Tap(middle);
+  EXPECT_EQ(clicks, 0) << "it has only just appeared";
+  Look();
+  fade->alpha = Control::kSightAlpha - 0.05f;
+  Tap(middle);
+  EXPECT_EQ(clicks, 0) << "it is still fading in";
+  Down(middle);
+  fade->alpha = 1;
+  Look();
+  Up(middle);
+  EXPECT_EQ(clicks, 0) << "it was fading in when the press began";
+  Tap(middle);
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(PointerTest, LosingTheFocusLetsGoWithoutClicking) {
   Down(middle, 0);
   Down(corner, 1);
@@ -128,6 +159,10 @@ TEST_F(PointerTest, HitsAreListedTopmostFirstAndCanBePassedOn) {
 
   Tap(middle);
   EXPECT_EQ(clicks, 0);
+  // As a guide's hotspot passes a tap on: the press too, without which a click is not meant.
+  PointerDispatcher::Send(hits.at(1), PressNotice::Click, {});
+  EXPECT_EQ(clicks, 0);
+  PointerDispatcher::Send(hits.at(1), PressNotice::Down, {});
   PointerDispatcher::Send(hits.at(1), PressNotice::Click, {});
   EXPECT_EQ(clicks, 1);
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/ui/control.h"
 #include "engine/ui/rect.h"
 #include "tests/support/engine_test.h"
 
@@ -12,7 +14,13 @@ class UiTest : public EngineTest {
   // `nodes` become the children of a new canvas.
   void Show(const std::string& nodes) {
     canvas = Spawn("<Node><Canvas/>" + nodes + "</Node>");
-    Step();
+    Look();
+  }
+  // Long enough for what has just appeared to come into sight, before a finger goes for it.
+  void Look() {
+    const float since = Time::RealNow();
+    do Step();
+    while (Time::RealNow() - since < Control::kSightSeconds);
   }
 
   template <class T>

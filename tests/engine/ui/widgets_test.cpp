@@ -96,11 +96,13 @@ TEST_F(WidgetsTest, ADropdownListsItsOptionsOverEverythingUntilOneIsChosen) {
   std::vector<int> values;
   dropdown->onChanged.Add([&](int value) { values.push_back(value); });
   Tap("Options/Language");
+  Look();
   EXPECT_NEAR(AreaOf("../DropdownOverlay/List").Size().x, AreaOf("Options/Language").Size().x, 0.01);
   Tap("../DropdownOverlay/List/Item1");
   EXPECT_EQ(At<Text>("Options/Language/Label")->text, "简体中文");
 
   Tap("Options/Language");
+  Look();
   Tap("Options/Switch");
   EXPECT_TRUE(At<Toggle>("Options/Switch")->IsOn());
   EXPECT_FALSE(canvas->Find("../DropdownOverlay"));
