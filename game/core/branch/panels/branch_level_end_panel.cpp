@@ -38,7 +38,7 @@ void BranchLevelEndPanel::KeepResult() {
   Level& level = Game::instance().cur_level();
   // The verdict is the one that going on will find; a failure pays nothing.
   level.CheckLevelStatus();
-  if (level.isPass) SettleResult(level, level.curCoinNum + level.otherCoinNum);
+  if (level.isPass) SettleResult(level, level.coinsWon());
 }
 
 PassConditionsItem& BranchLevelEndPanel::ShowPassItem(EnumConditionsType kind, bool isSuccess) {
