@@ -43,6 +43,12 @@ TEST_F(ContentCheckTest, FindsMistakes) {
   }
 }
 
+// At the row that names it, as the start does, and without the keys that a language lacks for want of it.
+TEST_F(ContentCheckTest, NamesATextFileThatIsNoTableAtItsRow) {
+  EditTable("LanguageConfig", "\tTextChinese\t", "\t4294967296\t");
+  EXPECT_EQ(CheckTables(), Problems{"Config/LanguageConfig.txt:5: TextFile names 4294967296, which is no table"});
+}
+
 TEST_F(ContentCheckTest, FindsAMissingAsset) {
   WriteContent("UI/Icon/Task/New.svg", "");
   EditTable("TaskConfig", "UI/Icon/Task/\tKill", "UI/Icon/Task/\tNew");
