@@ -84,7 +84,8 @@ Texts FirstLanguageTexts() {
   ConfigParser<LanguageConfig> table;
   ConfigLoader::LoadConfig(table, "LanguageConfig");
   // CheckTexts reports their problems.
-  return table.GetDatas().empty() ? Texts() : LoadTexts(table, table.GetDatas().front(), false).value_or(Texts());
+  return table.GetDatas().empty() ? Texts()
+                                  : LoadTexts(table, table.GetDatas().front(), false).value_or(Texts());
 }
 
 void CheckTexts() {
@@ -96,7 +97,8 @@ void CheckTexts() {
   const std::optional<Texts> first = LoadTexts(table, languages.front());
   for (size_t i = 1; i < languages.size(); ++i) {
     const std::optional<Texts> texts = LoadTexts(table, languages[i]);
-    if (first && texts) CompareLanguages(RowCheck(RowCheck::TableFile(languages[i].TextFile)), *texts, *first);
+    if (first && texts)
+      CompareLanguages(RowCheck(RowCheck::TableFile(languages[i].TextFile)), *texts, *first);
   }
   if (!first) return;
   const Texts& texts = *first;

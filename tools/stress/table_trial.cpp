@@ -216,9 +216,10 @@ class TableTrial : public Trial {
     }
   }
 
-  // Whether a person would find each mistake: in a table of the content, at a line that it has.
+  // Whether a person would find each mistake: in a table of the content, at a line that it has. Without a
+  // line only what is absent, or what only follows from a placed mistake, and the placed ones come first.
   std::string Refusal(const AssetFile& mutated) const {
-    const std::vector<ContentProblem>& problems = ContentReport::Problems();
+    const std::vector<ContentProblem> problems = ContentReport::ToMend();
     bool isAnyPlaced = false;
     for (const ContentProblem& problem : problems) {
       fmt::print("refused: {}\n", problem.Located());
@@ -227,10 +228,9 @@ class TableTrial : public Trial {
       // Where a missing row or header would go may be just past the end.
       const int last = *lines + (IsAbsence(problem) ? 1 : 0);
       if (problem.line < 0 || problem.line > last) return Unplaced(problem);
-      isAnyPlaced |= problem.line > 0 || IsAbsence(problem);
-    }
-    for (const ContentProblem& problem : problems) {
-      if (problem.line == 0 && !isAnyPlaced) return Unplaced(problem);
+      if (problem.line == 0 && !IsAbsence(problem) && !(problem.follows && isAnyPlaced))
+        return Unplaced(problem);
+      isAnyPlaced |= !problem.follows && (problem.line > 0 || IsAbsence(problem));
     }
     return "refused";
   }

@@ -7,6 +7,7 @@
 #include "engine/core/strings.h"
 #include "framework/core/config/config.h"
 #include "framework/core/log/log_system.h"
+#include "framework/core/text/read_text.h"
 #include "framework/core/text/type_name.h"
 
 namespace vantrobe {
@@ -40,6 +41,14 @@ CellReader FindParseFunction(std::string_view name) {
 template <class... Args>
 [[noreturn]] void Fail(std::string_view pattern, const Args&... args) {
   throw TableError(FormatText(pattern, args...));
+}
+
+// What is wrong with a cell, as its author would be told: "TotalMonsterCount must be a whole number, not
+// \"twenty\"", with no type of an exception.
+std::string PlainCellProblem(std::string_view column, std::string_view cell, const std::exception& failure) {
+  if (const auto* unreadable = dynamic_cast<const Unreadable*>(&failure))
+    return FormatText("{0} {1}", column, unreadable->plain());
+  return FormatText("{0} cannot be read from \"{1}\": {2}", column, cell, failure.what());
 }
 
 }  // namespace
@@ -169,15 +178,17 @@ void RowTableReader::ParseDataImpl(const TableField& field, size_t column, std::
     try {
       read(field, cell, function->parms);
     } catch (const std::exception& failure) {
-      Fail("invoke {0} failed! col: {1} ({2}) value: {3} \n{4}", function->name, column, header.Name, cell,
-           FailureText(failure));
+      throw TableError(FormatText("invoke {0} failed! col: {1} ({2}) value: {3} \n{4}", function->name,
+                                  column, header.Name, cell, FailureText(failure)),
+                       PlainCellProblem(header.Name, cell, failure));
     }
   } else if (!cell.empty()) {
     try {
       field.Convert(cell);
     } catch (const std::exception& failure) {
-      Fail("convert filed {0} from value {1} failed! col: {2} \n{3}", header.Name, cell, column,
-           FailureText(failure));
+      throw TableError(FormatText("convert filed {0} from value {1} failed! col: {2} \n{3}", header.Name,
+                                  cell, column, FailureText(failure)),
+                       PlainCellProblem(header.Name, cell, failure));
     }
   } else if (!field.AdmitsItsValue()) {
     // The row type's initial value stands in for an empty cell, and must then keep to the range too.

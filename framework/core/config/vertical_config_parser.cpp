@@ -5,9 +5,21 @@
 
 #include "framework/core/config/config_utils.h"
 #include "framework/core/text/format_text.h"
+#include "framework/core/text/read_text.h"
 #include "framework/core/text/type_name.h"
 
 namespace vantrobe {
+namespace {
+
+// What is wrong with a setting, as its author would be told: "HANG_MAX_HOUR must lie between 0 and 24, not
+// -4", with no type of an exception.
+std::string PlainSettingProblem(std::string_view key, const std::exception& failure) {
+  if (const auto* unreadable = dynamic_cast<const Unreadable*>(&failure))
+    return FormatText("{0} {1}", key, unreadable->plain());
+  return FormatText("{0} cannot be read: {1}", key, failure.what());
+}
+
+}  // namespace
 
 void KeyValueReader::SetColumn(size_t key, size_t func, size_t dataStart) {
   key_index_ = key;
@@ -62,8 +74,8 @@ bool KeyValueReader::Admit(const std::string& key, const Cells& cells) {
 
 void KeyValueReader::Call(const Function& function, const Cells& data, const TableField* field) {
   if (data.size() != function.arity) {
-    throw std::invalid_argument(
-        FormatText("{0} data cells for a function of {1}", data.size(), function.arity));
+    throw Unreadable(FormatText("{0} data cells for a function of {1}", data.size(), function.arity),
+                     FormatText("must have {0} values, not {1}", function.arity, data.size()));
   }
   function.call(data, field);
 }
@@ -75,10 +87,12 @@ void KeyValueReader::ConvertWithFunc(const std::string& key, const std::string& 
         FormatText("ConvertWithFunc failed! not find parse function {0} with key {1}", name, key));
   try {
     const TableField* field = TableField::Find(fields_, key);
-    if (!field) throw std::invalid_argument("there is no such field");
+    if (!field) throw Unreadable("there is no such field", "is no setting of the game");
     Call(*function, data, field);
   } catch (const std::exception& failure) {
-    AddProblem(FormatText("converter filed {0} from func {1} failed! detail:{2}", key, name, failure.what()));
+    AddProblem(TableError(
+        FormatText("converter filed {0} from func {1} failed! detail:{2}", key, name, failure.what()),
+        PlainSettingProblem(key, failure)));
   }
 }
 
@@ -88,8 +102,9 @@ void KeyValueReader::FillWithParser(const std::string& key, const Cells& data, s
   try {
     Call(*function, data, nullptr);
   } catch (const std::exception& failure) {
-    AddProblem(FormatText("invoke Parse{0} failed! row:{1}\n{2}", key, line,
-                          key.ends_with("Struct") ? FailureText(failure) : failure.what()));
+    AddProblem(TableError(FormatText("invoke Parse{0} failed! row:{1}\n{2}", key, line,
+                                     key.ends_with("Struct") ? FailureText(failure) : failure.what()),
+                          PlainSettingProblem(key, failure)));
   }
 }
 
@@ -103,8 +118,9 @@ void KeyValueReader::ConvertNoramlFiled(const std::string& key, const Cells& dat
   try {
     field->Convert(data.front());
   } catch (const std::exception& failure) {
-    AddProblem(FormatText("converter filed {0} from value {1} failed! detail:{2}", key, data.front(),
-                          failure.what()));
+    AddProblem(TableError(FormatText("converter filed {0} from value {1} failed! detail:{2}", key,
+                                     data.front(), failure.what()),
+                          PlainSettingProblem(key, failure)));
   }
 }
 

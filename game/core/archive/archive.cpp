@@ -22,9 +22,7 @@ constexpr int kBigBagCapacity = 9;
 constexpr float kShortestGuideDelay = 0.5f;
 
 // A fortune stops at the largest number rather than turning into a debt.
-void Mod(int& amount, int value, bool isSet) {
-  amount = isSet ? value : SaturatingAdd(amount, value);
-}
+void Mod(int& amount, int value, bool isSet) { amount = isSet ? value : SaturatingAdd(amount, value); }
 
 // `tuning` is id, level, delay in whole seconds, pause flag.
 GuideData MakeGuide(const std::vector<int>& tuning) {

@@ -2,8 +2,8 @@
 #include <numeric>
 
 #include "engine/physics/physics.h"
-#include "game/core/event_id.h"
 #include "engine/ui/text.h"
+#include "game/core/event_id.h"
 #include "tests/game/monsters/monster_test.h"
 
 namespace tolvane {
@@ -68,7 +68,8 @@ TEST_F(MonsterDamage, HeadShotsAndPercentBlastsPayExtra) {
   EXPECT_EQ(level().headShotCoinNum, 2 * headWorth);
 }
 
-// However much a kill is worth, it draws few pickups, which together pay that worth up to the largest balance.
+// However much a kill is worth, it draws few pickups, which together pay that worth up to the largest
+// balance.
 TEST_F(MonsterDamage, AKillDrawsAtMostAFewCoinsThatShareItsWorth) {
   constexpr int kMax = std::numeric_limits<int>::max();
   const struct {
