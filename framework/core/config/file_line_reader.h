@@ -77,6 +77,7 @@ class FileLineReader : public IConfigParser {
   // A mistake at the line being read, or at `line`; at none for kNoLine.
   void AddProblem(std::string message, int line = 0, std::string logText = {});
   void AddProblem(const std::exception& failure, int line = 0);
+  size_t ProblemCount() const { return report_.problems.size(); }
   // The table fails at the last problem added, unless it failed before.
   void MarkFailed();
 

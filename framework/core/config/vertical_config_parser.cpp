@@ -38,6 +38,13 @@ void KeyValueReader::ReadLine(std::string_view text) {
   const std::string& key = cells[key_index_];
   const std::string& function = cells[func_index_];
   const Cells data(cells.begin() + std::min(data_index_, cells.size()), cells.end());
+  const size_t problemsBefore = ProblemCount();
+  ReadSetting(key, function, cells, data, text);
+  lost_settings_ |= ProblemCount() > problemsBefore;
+}
+
+void KeyValueReader::ReadSetting(const std::string& key, const std::string& function, const Cells& cells,
+                                 const Cells& data, std::string_view text) {
   if (!function.empty()) {
     if (Admit(key, cells)) ConvertWithFunc(key, function, data);
   } else if (key.ends_with("Struct") || key.ends_with("List")) {

@@ -14,7 +14,10 @@ namespace tolvane {
 class RowCheck {
  public:
   // Problems at `line` of `file`, "Config/LevelConfig.txt"; 0 for the file as a whole.
-  explicit RowCheck(std::string file, int line = 0) : file_(std::move(file)), line_(line) {}
+  // A problem with the settings as a whole only follows when a setting was lost to a mistake of its own.
+  explicit RowCheck(std::string file, int line = 0) : file_(std::move(file)), line_(line) {
+    follows_ = line == 0 && file_ == TableFile("GlobalConfig") && ConfigManager::global_config.LostSettings();
+  }
   // The row `id` of a table that ConfigLoader read; the whole table when it has no such row. What is wrong
   // with a row that the table lost to a mistake of its own only follows from that mistake.
   RowCheck(std::string_view table, const RowTableReader& rows, int id)
