@@ -56,8 +56,10 @@ void KeyValueReader::ReadSetting(const std::string& key, const std::string& func
 
 void KeyValueReader::OnReadComplete() {
   for (const TableField& field : fields_) {
-    if (!field.IsOptional() && !key_lines_.contains(field.name()))
+    if (!field.IsOptional() && !key_lines_.contains(field.name())) {
       AddProblem(FormatText("the key {0} is missing", field.name()), kNoLine);
+      lost_settings_ = true;
+    }
   }
 }
 

@@ -33,7 +33,8 @@ class KeyValueReader : public ILineReadStrategy, public FileLineReader {
   // The file line of the key, counting from 1 with the comments; 0 when the table did not give it.
   int LineOf(std::string_view key) const;
 
-  // Whether the last load lost a setting to a mistake in its line, which then keeps its initial value.
+  // Whether the last load lost a setting, to a mistake in its line or for want of one; the setting then keeps
+  // its initial value.
   bool LostSettings() const { return lost_settings_; }
 
   // Forgets which keys were read; the values stay.
