@@ -132,7 +132,9 @@ void RowTableReader::CheckColumns() {
     const Header& header = m_Head[column];
     const TableField* field = TableField::Find(fields, header.Name);
     if (!field) {
-      Refuse(TableError("config struct which not find property " + header.Name), names_line_);
+      Refuse(TableError("config struct which not find property " + header.Name,
+                        FormatText("{0} is no column of this table", header.Name)),
+             names_line_);
     } else if (const size_t index = field - fields.data(); std::ranges::count(column_fields_, index) > 0) {
       Refuse(TableError(FormatText("the column {0} is given twice", header.Name)), names_line_);
     } else {
@@ -166,7 +168,11 @@ void RowTableReader::FillRow(const std::vector<TableField>& fields, std::string_
 
 bool RowTableReader::Admit(int id, std::string_view text) {
   const auto [first, added] = id_lines_.try_emplace(id, FileLine());
-  if (!added) Fail("duplicate ID {0}! text: {1} (the first is at line {2})", id, text, first->second);
+  if (!added) {
+    throw TableError(
+        FormatText("duplicate ID {0}! text: {1} (the first is at line {2})", id, text, first->second),
+        FormatText("the ID {0} is given again; the first is at line {1}", id, first->second));
+  }
   return !has_failed_;
 }
 
@@ -174,7 +180,11 @@ void RowTableReader::ParseDataImpl(const TableField& field, size_t column, std::
   const Header& header = m_Head[column];
   if (const SpecialFun* function = header.GetParseFunc()) {
     const CellReader read = FindParseFunction(function->name);
-    if (!read) Fail("struct {0} not find parser {1}", ShortTypeName(row_type_), function->name);
+    if (!read) {
+      throw TableError(FormatText("struct {0} not find parser {1}", ShortTypeName(row_type_), function->name),
+                       FormatText("the kind of {0} names the parse function {1}, which there is not",
+                                  header.Name, function->name));
+    }
     try {
       read(field, cell, function->parms);
     } catch (const std::exception& failure) {

@@ -93,7 +93,8 @@ void KeyValueReader::ConvertWithFunc(const std::string& key, const std::string& 
   const Function* function = functions_.Find(name);
   if (!function)
     return AddProblem(
-        FormatText("ConvertWithFunc failed! not find parse function {0} with key {1}", name, key));
+        TableError(FormatText("ConvertWithFunc failed! not find parse function {0} with key {1}", name, key),
+                   FormatText("{0} names the parse function {1}, which there is not", key, name)));
   try {
     const TableField* field = TableField::Find(fields_, key);
     if (!field) throw Unreadable("there is no such field", "is no setting of the game");
@@ -107,7 +108,10 @@ void KeyValueReader::ConvertWithFunc(const std::string& key, const std::string& 
 
 void KeyValueReader::FillWithParser(const std::string& key, const Cells& data, std::string_view line) {
   const Function* function = functions_.Find("Parse" + key);
-  if (!function) return AddProblem(FormatText("struct which not find parser Parse{0}", key));
+  if (!function) {
+    return AddProblem(TableError(FormatText("struct which not find parser Parse{0}", key),
+                                 FormatText("{0} is no setting of the game", key)));
+  }
   try {
     Call(*function, data, nullptr);
   } catch (const std::exception& failure) {
@@ -123,7 +127,10 @@ void KeyValueReader::ConvertNoramlFiled(const std::string& key, const Cells& dat
     if (field && !field->IsOptional()) AddProblem(FormatText("the key {0} has no value", key));
     return;
   }
-  if (!field) return AddProblem(FormatText("config struct which not find property {0}", key));
+  if (!field) {
+    return AddProblem(TableError(FormatText("config struct which not find property {0}", key),
+                                 FormatText("{0} is no setting of the game", key)));
+  }
   try {
     field->Convert(data.front());
   } catch (const std::exception& failure) {

@@ -240,6 +240,11 @@ TEST_F(TableTest, ACellThatDoesNotReadIsToldAsAPersonWouldSayIt) {
        "invoke ParseIntList failed!"},
       {rows, "ID|Waves\n|\n1|1", ":3: Waves is of the kind ints or list, which only a parse function reads",
        "convert filed Waves from value 1 failed!"},
+      // What is wrong with the table's lines rather than a cell, the same
+      {rows, "ID|Waves\n|ints&ParseFunc=Guess\n1|1",
+       ":3: the kind of Waves names the parse function Guess, which there is not",
+       "struct SampleRow not find parser Guess"},
+      {rows, "ID\n\n7\n7", ":4: the ID 7 is given again; the first is at line 3", "duplicate ID 7!"},
   };
   for (const auto& [parser, text, told, logged] : cases) {
     SCOPED_TRACE(text);
@@ -247,7 +252,7 @@ TEST_F(TableTest, ACellThatDoesNotReadIsToldAsAPersonWouldSayIt) {
     Load(parser, text);
     ASSERT_EQ(ContentReport::Problems().size(), 1u);
     EXPECT_EQ(ContentReport::Problems().front().Located(), "Config/" + table + ".txt" + told);
-    EXPECT_TRUE(TakeError(table + ".txt:3: " + logged)) << logged;
+    EXPECT_TRUE(TakeError(table + ".txt:" + std::string(told).substr(1, 2) + " " + logged)) << logged;
   }
 
   // A setting the same, whether read plainly or by a function.
@@ -259,18 +264,21 @@ TEST_F(TableTest, ACellThatDoesNotReadIsToldAsAPersonWouldSayIt) {
   ContentReport::Clear();
   Load(settings,
        "|LIMIT|||many\n|TYPES||ParseIntList|1**2\n|NOONE||ParseIntList|1\n|PairStruct|||a\n|IS_ON|||1\n"
-       "|SPEED|||1\n");
+       "|SPEED|||1\n|NOBODY|||1\n|GUESSED||Guess|1\n");
   std::vector<std::string> told;
   for (const ContentProblem& problem : ContentReport::Problems()) told.push_back(problem.message);
   EXPECT_EQ(told, (std::vector<std::string>{"LIMIT must be a whole number, not \"many\"",
                                             "TYPES must be whole numbers separated by \"*\", not \"1**2\"",
                                             "NOONE is no setting of the game",
-                                            "PairStruct must have 2 values, not 1"}));
+                                            "PairStruct must have 2 values, not 1",
+                                            "NOBODY is no setting of the game",
+                                            "GUESSED names the parse function Guess, which there is not"}));
   for (const char* logged :
        {"converter filed LIMIT from value many failed! detail:\"many\" is not a whole number",
         "converter filed TYPES from func ParseIntList failed!",
         "converter filed NOONE from func ParseIntList failed! detail:there is no such field",
-        "invoke ParsePairStruct failed!"})
+        "invoke ParsePairStruct failed!", "config struct which not find property NOBODY",
+        "ConvertWithFunc failed! not find parse function Guess with key GUESSED"})
     EXPECT_TRUE(TakeError(logged)) << logged;
 }
 
