@@ -216,21 +216,23 @@ class TableTrial : public Trial {
     }
   }
 
-  // Whether a person would find each mistake: in a table of the content, at a line that it has. Without a
-  // line only what is absent, or what only follows from a placed mistake, and the placed ones come first.
+  // Whether a person would find each mistake: in a table of the content, at a line that it has, in the order
+  // to mend them. Without a line only what is absent, or what follows from a placed mistake: one that the
+  // report marks as following, or a rule's that a placed one breaks too.
   std::string Refusal(const AssetFile& mutated) const {
     const std::vector<ContentProblem> problems = ContentReport::ToMend();
     bool isAnyPlaced = false;
     for (const ContentProblem& problem : problems) {
-      fmt::print("refused: {}\n", problem.Located());
+      fmt::print("refused: {}{}\n", problem.Located(), problem.follows ? " (follows)" : "");
       const std::optional<int> lines = LineCount(problem.file, mutated);
       if (!lines) return Unplaced(problem);
       // Where a missing row or header would go may be just past the end.
       const int last = *lines + (IsAbsence(problem) ? 1 : 0);
       if (problem.line < 0 || problem.line > last) return Unplaced(problem);
-      if (problem.line == 0 && !IsAbsence(problem) && !(problem.follows && isAnyPlaced))
-        return Unplaced(problem);
-      isAnyPlaced |= !problem.follows && (problem.line > 0 || IsAbsence(problem));
+      isAnyPlaced |= problem.line > 0 || IsAbsence(problem);
+    }
+    for (const ContentProblem& problem : problems) {
+      if (problem.line == 0 && !isAnyPlaced) return Unplaced(problem);
     }
     return "refused";
   }
