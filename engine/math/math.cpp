@@ -23,6 +23,11 @@ int ToInt(double value) {
   return static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));
 }
 
+int ClampToInt(int64_t value) {
+  using Limits = std::numeric_limits<int>;
+  return static_cast<int>(std::clamp<int64_t>(value, Limits::min(), Limits::max()));
+}
+
 int FloorToInt(float value) { return ToInt(std::floor(value)); }
 int CeilToInt(float value) { return ToInt(std::ceil(value)); }
 int RoundToInt(float value) { return ToInt(std::nearbyint(value)); }

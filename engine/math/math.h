@@ -3,6 +3,8 @@
 // Space is left-handed with Y up and Z forward. Angles are degrees; Euler angles apply Z, X, Y, so a
 // positive pitch (x) looks down and a positive yaw (y) turns right.
 
+#include <cstdint>
+
 #include <glm/common.hpp>
 #include <glm/ext/quaternion_common.hpp>
 #include <glm/ext/quaternion_float.hpp>
@@ -67,6 +69,10 @@ int FloorToInt(float value);
 int CeilToInt(float value);
 // Halves go to the even neighbour.
 int RoundToInt(float value);
+// Sums and products of whole numbers stop at the ends of int rather than wrapping round.
+int ClampToInt(int64_t value);
+inline int SaturatingAdd(int a, int b) { return ClampToInt(int64_t{a} + b); }
+inline int SaturatingMul(int a, int b) { return ClampToInt(int64_t{a} * b); }
 
 // The zero vector stays zero.
 Vec3 Normalized(const Vec3& v);

@@ -1,5 +1,6 @@
 #include "game/monsters/monster.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/random.h"
@@ -34,10 +35,16 @@ Vec3 GetDropForce(const Vec3& up) {
          up / static_cast<float>(tuning.maxDeadupForce) * tuning.dropUpForce;
 }
 
-void DropCoins(int count, int price, const Vec3& pos, const Vec3& up) {
-  for (int i = 0; i < count; ++i) {
+// However many coins a kill is worth, no more pickups than this are drawn and flown: they share the worth.
+// It is above what any kill of the shipped tables drops, where each pickup is one coin of the level's price.
+constexpr int kMaxCoinPickups = 32;
+
+// The pickups together pay `worth`, the first ones a coin more when it does not divide evenly.
+void DropCoins(int coins, int worth, const Vec3& pos, const Vec3& up) {
+  const int pickups = std::min(coins, kMaxCoinPickups);
+  for (int i = 0; i < pickups; ++i) {
     const auto coin = SceneObjectManager::instance().GetOrCreateDropCoin();
-    coin->coinPrice = price;
+    coin->coinPrice = worth / pickups + (i < worth % pickups ? 1 : 0);
     coin->Drop(pos, GetDropForce(up));
   }
 }
@@ -70,15 +77,16 @@ void Monster::EndAura() {
 
 void Monster::DeadDrop(const Vec3& pos, bool is_head) {
   const Vec3 up = kUp * static_cast<float>(DynamicConfig::instance()->GetRandomDeadUpForce());
-  const int coins = config_->DropCoin * (is_head ? GlobalConfig::DROP_HEADSHOT_RATE : 1);
-  const int price = level_->config->CoinPrice;
-  if (!isDestroyed()) DropCoins(coins, price, pos, up);
-  level_->curCoinNum += price * coins;
+  // As large as the tables say, up to the largest balance.
+  const int coins = SaturatingMul(config_->DropCoin, is_head ? GlobalConfig::DROP_HEADSHOT_RATE : 1);
+  const int worth = SaturatingMul(coins, level_->config->CoinPrice);
+  if (!isDestroyed()) DropCoins(coins, worth, pos, up);
+  level_->curCoinNum = SaturatingAdd(level_->curCoinNum, worth);
 
   SEventSystem& bus = SEventSystem::Instance();
   if (is_head) {
     bus.Publish(EventID::REF_SHOOT_HEAD);
-    level_->headShotCoinNum += price * coins;
+    level_->headShotCoinNum = SaturatingAdd(level_->headShotCoinNum, worth);
     bus.Publish(EventID::ON_TASK_HEAD_SHOOT);
   }
   bus.Publish(EventID::ON_TASK_KILL_MONSTER);

@@ -1,8 +1,11 @@
+#include <optional>
+
 #include "engine/ui/text/font.h"
 #include "engine/ui/text/utf8.h"
 #include "framework/core/config/config_loader.h"
 #include "game/core/config/rows/language_config.h"
 #include "game/core/config/rows/text_config.h"
+#include "game/core/localization/localization.h"
 #include "tools/content_check/tool_check.h"
 
 namespace tolvane {
@@ -18,9 +21,16 @@ void CheckGlyphs(const RowCheck& check, const Font& font, std::string_view text)
   }
 }
 
-// Reports the problems of the language's texts unless `reports` is false.
-Texts LoadTexts(const ConfigParser<LanguageConfig>& table, const LanguageConfig& language,
-                bool reports = true) {
+constexpr std::string_view kLanguageTable = "LanguageConfig";
+
+// Reports the problems of the language's texts unless `reports` is false. None for a language without its
+// table: the start refuses it at its row, and what it lacks follows from that.
+std::optional<Texts> LoadTexts(const ConfigParser<LanguageConfig>& table, const LanguageConfig& language,
+                               bool reports = true) {
+  if (!ConfigLoader::HasTable(language.TextFile)) {
+    if (reports) Localization::RequireTextTable(table, language, kLanguageTable);
+    return std::nullopt;
+  }
   const Asset<Font> font = language.FontFile.empty()
                                ? Font::Default()
                                : Assets::Load<Font>(language.FontPath + '/' + language.FontFile);
@@ -74,20 +84,24 @@ Texts FirstLanguageTexts() {
   ConfigParser<LanguageConfig> table;
   ConfigLoader::LoadConfig(table, "LanguageConfig");
   // CheckTexts reports their problems.
-  return table.GetDatas().empty() ? Texts() : LoadTexts(table, table.GetDatas().front(), false);
+  return table.GetDatas().empty() ? Texts()
+                                  : LoadTexts(table, table.GetDatas().front(), false).value_or(Texts());
 }
 
 void CheckTexts() {
   ConfigParser<LanguageConfig> table;
-  ConfigLoader::LoadConfig(table, "LanguageConfig");
+  ConfigLoader::LoadConfig(table, kLanguageTable);
   const auto& languages = table.GetDatas();
-  if (!RowCheck(RowCheck::TableFile("LanguageConfig")).Require(!languages.empty(), "has no language")) return;
+  if (!RowCheck(RowCheck::TableFile(kLanguageTable)).Require(!languages.empty(), "has no language")) return;
 
-  const Texts texts = LoadTexts(table, languages.front());
+  const std::optional<Texts> first = LoadTexts(table, languages.front());
   for (size_t i = 1; i < languages.size(); ++i) {
-    CompareLanguages(RowCheck(RowCheck::TableFile(languages[i].TextFile)), LoadTexts(table, languages[i]),
-                     texts);
+    const std::optional<Texts> texts = LoadTexts(table, languages[i]);
+    if (first && texts)
+      CompareLanguages(RowCheck(RowCheck::TableFile(languages[i].TextFile)), *texts, *first);
   }
+  if (!first) return;
+  const Texts& texts = *first;
 
   CheckKeys(texts, "TalentConfig", Tables::talent_configs,
             {&TalentConfig::Name, &TalentConfig::TryName, &TalentConfig::UnlockedDesc});

@@ -26,7 +26,7 @@ Problems Collect(void (*check)()) {
 
 Problems CheckTables() {
   Problems problems;
-  for (const ContentProblem& problem : ContentReport::Problems()) problems.push_back(problem.Located());
+  for (const ContentProblem& problem : ContentReport::ToMend()) problems.push_back(problem.Located());
   for (std::string& problem : Collect(CheckTexts)) problems.push_back(std::move(problem));
   return problems;
 }

@@ -19,24 +19,34 @@ const TableLine kTuningColumns{"Description", "Key", "Kind", "Parser", "Value"};
 constexpr std::size_t kTuningKeyColumn = 1;
 constexpr std::size_t kHeaderLines = 2;
 
-std::vector<TableLine> ReadTable(const std::vector<std::string>& folders, const std::string& name) {
+// Every line of the file, comments and all, so that the lines of the written table are those of the file.
+struct FileLine {
+  TableLine cells;
+  bool isComment = false;
+};
+
+std::vector<FileLine> ReadTable(const std::vector<std::string>& folders, const std::string& name) {
   for (const std::string& folder : folders) {
     std::ifstream file(folder + name);
     if (!file) continue;
-    std::vector<TableLine> lines;
+    std::vector<FileLine> lines;
     for (std::string line; std::getline(file, line);) {
-      const auto cells = engine::Split(line, '\t');
-      if (!line.starts_with('#')) lines.emplace_back(cells.begin(), cells.end());
+      if (line.starts_with('#')) {
+        lines.push_back({{line}, true});
+      } else {
+        const auto cells = engine::Split(line, '\t');
+        lines.push_back({{cells.begin(), cells.end()}, false});
+      }
     }
     return lines;
   }
   throw Failure("there is no table " + name);
 }
 
-void WriteTable(const std::filesystem::path& path, const std::vector<TableLine>& lines) {
+void WriteTable(const std::filesystem::path& path, const std::vector<FileLine>& lines) {
   std::filesystem::create_directories(path.parent_path());
   std::ofstream file(path);
-  for (const TableLine& line : lines) file << fmt::format("{}\n", fmt::join(line, "\t"));
+  for (const FileLine& line : lines) file << fmt::format("{}\n", fmt::join(line.cells, "\t"));
 }
 
 }  // namespace
@@ -55,16 +65,25 @@ RowEdit RowEdit::Read(Arguments& arguments) {
 
 void RowEdit::Apply(const std::vector<std::string>& contentFolders) const {
   const std::string name = "/Config/" + table + ".txt";
-  std::vector<TableLine> lines = ReadTable(contentFolders, name);
+  std::vector<FileLine> lines = ReadTable(contentFolders, name);
+  std::vector<TableLine*> tableLines;
+  for (FileLine& line : lines) {
+    if (!line.isComment) tableLines.push_back(&line.cells);
+  }
   const bool isTuning = table == kTuningTable;
-  const TableLine columns = isTuning ? kTuningColumns : lines.at(0);
+  if (!isTuning && tableLines.size() <= kHeaderLines) throw Failure(table + " has no rows");
+  const TableLine columns = isTuning ? kTuningColumns : *tableLines.front();
   const std::size_t keyColumn = isTuning ? kTuningKeyColumn : 0;
 
-  auto row = std::ranges::find_if(lines, [&](const TableLine& line) { return line.at(keyColumn) == key; });
-  if (row == lines.end()) {
+  const auto match = std::ranges::find_if(tableLines, [&](const TableLine* line) {
+    return line->size() > keyColumn && line->at(keyColumn) == key;
+  });
+  TableLine* row = match == tableLines.end() ? nullptr : *match;
+  if (!row) {
     if (isTuning) throw Failure(table + " has no key " + key);
-    row = lines.insert(lines.end(), TableLine(lines.at(kHeaderLines)));
-    row->front() = key;
+    TableLine copy = *tableLines.at(kHeaderLines);
+    copy.front() = key;
+    row = &lines.emplace_back(FileLine{std::move(copy)}).cells;
   }
   for (const auto& [column, value] : cells) {
     const auto found = std::ranges::find(columns, column);

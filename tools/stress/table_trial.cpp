@@ -216,12 +216,14 @@ class TableTrial : public Trial {
     }
   }
 
-  // Whether a person would find each mistake: in a table of the content, at a line that it has.
+  // Whether a person would find each mistake: in a table of the content, at a line that it has, in the order
+  // to mend them. Without a line only what is absent, or what follows from a placed mistake: one that the
+  // report marks as following, or a rule's that a placed one breaks too.
   std::string Refusal(const AssetFile& mutated) const {
-    const std::vector<ContentProblem>& problems = ContentReport::Problems();
+    const std::vector<ContentProblem> problems = ContentReport::ToMend();
     bool isAnyPlaced = false;
     for (const ContentProblem& problem : problems) {
-      fmt::print("refused: {}\n", problem.Located());
+      fmt::print("refused: {}{}\n", problem.Located(), problem.follows ? " (follows)" : "");
       const std::optional<int> lines = LineCount(problem.file, mutated);
       if (!lines) return Unplaced(problem);
       // Where a missing row or header would go may be just past the end.

@@ -7,6 +7,7 @@
 #include "engine/core/strings.h"
 #include "framework/core/config/config_utils.h"
 #include "framework/core/text/format_text.h"
+#include "framework/core/text/read_text.h"
 
 namespace vantrobe {
 namespace {
@@ -46,7 +47,8 @@ ParamMap Config::ParseMapVariables(std::string_view cell, const Parameters& para
                                                 GetSplitter(parameters, kValueSplitter, 1));
   for (const auto& [key, value] : map) {
     if (IsNoFiniteNumber(value))
-      throw std::invalid_argument(FormatText("{0} is {1}, not a finite number", key, value));
+      throw Unreadable(FormatText("{0} is {1}, not a finite number", key, value),
+                       FormatText("gives {0} the value {1}, which is no finite number", key, value));
   }
   return map;
 }

@@ -27,13 +27,16 @@ fs::path EncryptedCopy(std::string_view folder, std::string_view table) {
 }
 
 // Each problem names the file that a person edits, "Config/GunConfig.txt:10", also when an encrypted copy
-// was read. The one at which the table failed is announced as such.
+// was read. The one at which the table failed is announced as such. The log has the parser's own words,
+// the report those in which a person is told.
 void LogProblems(std::string_view table, const fs::path& file, const TableReport& report) {
   for (size_t index = 0; index < report.problems.size(); ++index) {
     const TableProblem& problem = report.problems[index];
     const ContentProblem located{file.generic_string(), problem.line, problem.message};
-    Log::Error(report.failed == index ? FormatText("parse {0} failed! \n{1}", table, located.Located())
-                                      : located.Located());
+    const std::string logged = problem.logText.empty()
+                                   ? located.Located()
+                                   : ContentProblem{located.file, located.line, problem.logText}.Located();
+    Log::Error(report.failed == index ? FormatText("parse {0} failed! \n{1}", table, logged) : logged);
     ContentReport::Add(located);
   }
 }
@@ -68,7 +71,7 @@ void ConfigLoader::LoadConfig(IConfigParser& parser, std::string_view table) {
     }
   } catch (const std::exception& failure) {
     Log::Error(FormatText("parse {0} failed! \n{1}", table, FailureText(failure)));
-    ContentReport::Add(file.generic_string(), 0, FailureText(failure));
+    ContentReport::Add(file.generic_string(), 0, failure.what());
   }
   LogProblems(table, file, parser.TakeReport());
 }

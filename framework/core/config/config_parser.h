@@ -28,6 +28,8 @@ class ConfigParser : public RowTableReader {
     return entry == by_id_.end() ? nullptr : entry->second;
   }
 
+  bool HasRow(int id) const override { return Find(id) != nullptr; }
+
   // Every row, in the order of the text.
   const std::deque<T>& GetDatas() const { return m_Datas; }
 

@@ -11,12 +11,18 @@
 namespace vantrobe::ConfigUtils {
 namespace {
 
+// `items` names what the pieces must be, "whole numbers".
 template <class Parse>
-auto ParseList(std::string_view data, char sp, Parse parse) {
-  std::vector<decltype(parse(data))> items;
-  if (data.empty()) return items;
-  for (std::string_view piece : Split(data, sp)) items.push_back(parse(piece));
-  return items;
+auto ParseList(std::string_view data, char sp, Parse parse, std::string_view items) {
+  std::vector<decltype(parse(data))> list;
+  if (data.empty()) return list;
+  try {
+    for (std::string_view piece : Split(data, sp)) list.push_back(parse(piece));
+  } catch (const Unreadable& piece) {
+    throw Unreadable(piece.what(),
+                     FormatText("must be {0} separated by \"{1}\", not \"{2}\"", items, sp, data));
+  }
+  return list;
 }
 
 template <class Number>
@@ -43,10 +49,12 @@ void FillAttribute(const std::string* text, Attribute<Amount>& attr, Amount (*pa
 
 }  // namespace
 
-std::vector<int> ParseIntList(std::string_view data, char sp) { return ParseList(data, sp, RequireInt); }
+std::vector<int> ParseIntList(std::string_view data, char sp) {
+  return ParseList(data, sp, RequireInt, "whole numbers");
+}
 
 std::vector<float> ParseFloatList(std::string_view data, char sp) {
-  return ParseList(data, sp, RequireFloat);
+  return ParseList(data, sp, RequireFloat, "numbers");
 }
 
 std::vector<std::string> ParseStringList(std::string_view data, char sp) {
@@ -58,7 +66,11 @@ ParamMap ParseMapVariables(std::string_view variable, char sp1, char sp2) {
   ParamMap map;
   for (std::string_view pair : Split(variable, sp1)) {
     const auto parts = Split(pair, sp2);
-    if (parts.size() >= 2 && !parts[0].empty()) map.Add(parts[0], std::string(parts[1]));
+    if (parts.size() < 2 || parts[0].empty()) continue;
+    if (map.contains(parts[0]))
+      throw Unreadable(FormatText("duplicate key \"{0}\"", parts[0]),
+                       FormatText("gives the key {0} twice", parts[0]));
+    map.Add(parts[0], std::string(parts[1]));
   }
   return map;
 }
@@ -81,8 +93,9 @@ Vec3 ParseVector3(std::string_view data, char sp) {
 }
 
 std::vector<Vec3> ParseVector3List(std::string_view data, char vecSpliter, char xyzSpliter) {
-  return ParseList(data, vecSpliter,
-                   [xyzSpliter](std::string_view piece) { return ParseVector3(piece, xyzSpliter); });
+  return ParseList(
+      data, vecSpliter, [xyzSpliter](std::string_view piece) { return ParseVector3(piece, xyzSpliter); },
+      "vectors");
 }
 
 std::string GetStringFromParmMap(const ParamMap& paramMap, std::string_view key,

@@ -1,5 +1,7 @@
 #include "framework/core/config/content_report.h"
 
+#include <algorithm>
+
 #include "framework/core/text/format_text.h"
 
 namespace vantrobe {
@@ -12,6 +14,12 @@ void ContentReport::Add(ContentProblem problem) { problems_.push_back(std::move(
 
 void ContentReport::Add(std::string_view file, int line, std::string_view message) {
   Add(ContentProblem{std::string(file), line, std::string(message)});
+}
+
+std::vector<ContentProblem> ContentReport::ToMend() {
+  std::vector<ContentProblem> problems = problems_;
+  std::ranges::stable_partition(problems, [](const ContentProblem& problem) { return !problem.follows; });
+  return problems;
 }
 
 void ContentReport::Warn(ContentProblem warning) { warnings_.push_back(std::move(warning)); }

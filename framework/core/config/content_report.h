@@ -16,6 +16,10 @@ struct ContentProblem {
   // "the column MonsterWaveIDs is missing"
   std::string message;
 
+  // Whether it only follows from another mistake, one that lost rows of a table that this one needs: mending
+  // that one mends this.
+  bool follows = false;
+
   // "Config/LevelConfig.txt:4: the column MonsterWaveIDs is missing", or without ":4" when there is no line.
   std::string Located() const;
 };
@@ -30,7 +34,11 @@ class ContentReport {
   static void Add(std::string_view file, int line, std::string_view message);
   static void Warn(ContentProblem warning);
   static void Warn(std::string_view file, int line, std::string_view message);
+  // In the order they were found.
   static const std::vector<ContentProblem>& Problems() { return problems_; }
+  // In the order in which a person mends them: first those to mend, then those that only follow from them,
+  // each part in the order found. Every place that shows the mistakes shows them so.
+  static std::vector<ContentProblem> ToMend();
   static const std::vector<ContentProblem>& Warnings() { return warnings_; }
   static bool Damaged() { return !problems_.empty(); }
   static void Clear() {

@@ -31,12 +31,17 @@ void FileLineReader::MarkFailed() {
 
 TableReport FileLineReader::TakeReport() { return std::exchange(report_, {}); }
 
-void FileLineReader::AddProblem(std::string message, int line) {
-  report_.problems.push_back({line == kNoLine ? 0 : line > 0 ? line : file_line_, std::move(message)});
+void FileLineReader::AddProblem(std::string message, int line, std::string logText) {
+  report_.problems.push_back({line == kNoLine ? 0
+                              : line > 0      ? line
+                                              : file_line_,
+                              std::move(message), std::move(logText)});
 }
 
 void FileLineReader::AddProblem(const std::exception& failure, int line) {
-  AddProblem(dynamic_cast<const TableError*>(&failure) ? failure.what() : FailureText(failure), line);
+  const auto* error = dynamic_cast<const TableError*>(&failure);
+  if (!error) return AddProblem(FailureText(failure), line);
+  AddProblem(error->plain(), line, error->HasOwnLogText() ? failure.what() : "");
 }
 
 }  // namespace vantrobe

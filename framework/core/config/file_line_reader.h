@@ -11,7 +11,8 @@ namespace vantrobe {
 // A mistake in a table. `line` counts the lines of the file from 1, comments among them; 0 is none.
 struct TableProblem {
   int line = 0;
-  std::string message;
+  std::string message;  // as a person would say it
+  std::string logText;  // the parser's own words for the log; empty when they are the message
 };
 
 // What one load of a table found wrong. A table that failed lost what came after the problem `failed`
@@ -21,10 +22,19 @@ struct TableReport {
   std::optional<size_t> failed;
 };
 
-// A mistake that a parser itself describes; its message needs no type name in front.
+// A mistake that a parser itself describes; its message needs no type name in front. It may have words of its
+// own for the log, what(), beside those in which a person is told of it.
 class TableError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+  TableError(const std::string& logText, std::string plain)
+      : std::runtime_error(logText), plain_(std::move(plain)) {}
+  // As a person would say it.
+  std::string plain() const { return plain_.empty() ? what() : plain_; }
+  bool HasOwnLogText() const { return !plain_.empty(); }
+
+ private:
+  std::string plain_;
 };
 
 // What ConfigLoader needs of a parser. Texts are UTF-8.
@@ -65,8 +75,9 @@ class FileLineReader : public IConfigParser {
   static constexpr int kNoLine = -1;
 
   // A mistake at the line being read, or at `line`; at none for kNoLine.
-  void AddProblem(std::string message, int line = 0);
+  void AddProblem(std::string message, int line = 0, std::string logText = {});
   void AddProblem(const std::exception& failure, int line = 0);
+  size_t ProblemCount() const { return report_.problems.size(); }
   // The table fails at the last problem added, unless it failed before.
   void MarkFailed();
 

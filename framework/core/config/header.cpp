@@ -4,6 +4,7 @@
 
 #include "engine/core/strings.h"
 #include "framework/core/config/file_line_reader.h"
+#include "framework/core/text/format_text.h"
 
 namespace vantrobe {
 
@@ -23,7 +24,10 @@ void Header::ParseSpecialMap(std::string_view text) {
     const auto pieces = engine::Split(parts[i], '=');
     const std::string_view key = pieces.front();
     if (pieces.size() < 2 || key.empty()) continue;
-    if (SpecialMap.contains(key)) throw TableError("ParseSpecialMap duplicate value: " + std::string(key));
+    if (SpecialMap.contains(key)) {
+      throw TableError("ParseSpecialMap duplicate value: " + std::string(key),
+                       FormatText("the kind of {0} gives the option {1} twice", Name, key));
+    }
     SpecialMap[key].Parse(pieces[1]);
   }
   IsHaveParseFunc = GetParseFunc() != nullptr;

@@ -7,6 +7,7 @@
 #include "engine/core/strings.h"
 #include "framework/core/config/config.h"
 #include "framework/core/log/log_system.h"
+#include "framework/core/text/read_text.h"
 #include "framework/core/text/type_name.h"
 
 namespace vantrobe {
@@ -40,6 +41,14 @@ CellReader FindParseFunction(std::string_view name) {
 template <class... Args>
 [[noreturn]] void Fail(std::string_view pattern, const Args&... args) {
   throw TableError(FormatText(pattern, args...));
+}
+
+// What is wrong with a cell, as its author would be told: "TotalMonsterCount must be a whole number, not
+// \"twenty\"", with no type of an exception.
+std::string PlainCellProblem(std::string_view column, std::string_view cell, const std::exception& failure) {
+  if (const auto* unreadable = dynamic_cast<const Unreadable*>(&failure))
+    return FormatText("{0} {1}", column, unreadable->plain());
+  return FormatText("{0} cannot be read from \"{1}\": {2}", column, cell, failure.what());
 }
 
 }  // namespace
@@ -123,7 +132,9 @@ void RowTableReader::CheckColumns() {
     const Header& header = m_Head[column];
     const TableField* field = TableField::Find(fields, header.Name);
     if (!field) {
-      Refuse(TableError("config struct which not find property " + header.Name), names_line_);
+      Refuse(TableError("config struct which not find property " + header.Name,
+                        FormatText("{0} is no column of this table", header.Name)),
+             names_line_);
     } else if (const size_t index = field - fields.data(); std::ranges::count(column_fields_, index) > 0) {
       Refuse(TableError(FormatText("the column {0} is given twice", header.Name)), names_line_);
     } else {
@@ -157,7 +168,11 @@ void RowTableReader::FillRow(const std::vector<TableField>& fields, std::string_
 
 bool RowTableReader::Admit(int id, std::string_view text) {
   const auto [first, added] = id_lines_.try_emplace(id, FileLine());
-  if (!added) Fail("duplicate ID {0}! text: {1} (the first is at line {2})", id, text, first->second);
+  if (!added) {
+    throw TableError(
+        FormatText("duplicate ID {0}! text: {1} (the first is at line {2})", id, text, first->second),
+        FormatText("the ID {0} is given again; the first is at line {1}", id, first->second));
+  }
   return !has_failed_;
 }
 
@@ -165,19 +180,25 @@ void RowTableReader::ParseDataImpl(const TableField& field, size_t column, std::
   const Header& header = m_Head[column];
   if (const SpecialFun* function = header.GetParseFunc()) {
     const CellReader read = FindParseFunction(function->name);
-    if (!read) Fail("struct {0} not find parser {1}", ShortTypeName(row_type_), function->name);
+    if (!read) {
+      throw TableError(FormatText("struct {0} not find parser {1}", ShortTypeName(row_type_), function->name),
+                       FormatText("the kind of {0} names the parse function {1}, which there is not",
+                                  header.Name, function->name));
+    }
     try {
       read(field, cell, function->parms);
     } catch (const std::exception& failure) {
-      Fail("invoke {0} failed! col: {1} ({2}) value: {3} \n{4}", function->name, column, header.Name, cell,
-           FailureText(failure));
+      throw TableError(FormatText("invoke {0} failed! col: {1} ({2}) value: {3} \n{4}", function->name,
+                                  column, header.Name, cell, FailureText(failure)),
+                       PlainCellProblem(header.Name, cell, failure));
     }
   } else if (!cell.empty()) {
     try {
       field.Convert(cell);
     } catch (const std::exception& failure) {
-      Fail("convert filed {0} from value {1} failed! col: {2} \n{3}", header.Name, cell, column,
-           FailureText(failure));
+      throw TableError(FormatText("convert filed {0} from value {1} failed! col: {2} \n{3}", header.Name,
+                                  cell, column, FailureText(failure)),
+                       PlainCellProblem(header.Name, cell, failure));
     }
   } else if (!field.AdmitsItsValue()) {
     // The row type's initial value stands in for an empty cell, and must then keep to the range too.

@@ -39,6 +39,11 @@ class RowTableReader : public ILineReadStrategy, public IConfigParseStrategy, pu
   const std::vector<Header>& GetHeads() const { return m_Head; }
   // The file line of the row with this ID, counting from 1 with the comments; 0 when no row has it.
   int LineOf(int id) const;
+  // Whether the last load lost rows to a mistake of the table's own, or had no text; and so whether the
+  // row `id` may be missing only for that.
+  bool LostRows() const { return has_failed_ || line_ < 0; }
+  bool MayHaveLost(int id) const { return LostRows() && !HasRow(id); }
+  virtual bool HasRow(int id) const = 0;
   // The strategy must outlive the parser.
   void SetParseStrategy(IConfigParseStrategy& strategy) { parse_strategy_ = &strategy; }
   void SetSpliter(char spliter) { spliter_ = spliter; }

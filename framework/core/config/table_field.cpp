@@ -61,10 +61,12 @@ std::string TableField::KindWords() const {
   return words;
 }
 
-std::string TableField::RangeText() const {
-  if (std::isinf(rule_.most)) return FormatText("{0} must be at least {1}", name_, rule_.least);
-  if (std::isinf(rule_.least)) return FormatText("{0} must be at most {1}", name_, rule_.most);
-  return FormatText("{0} must lie between {1} and {2}", name_, rule_.least, rule_.most);
+std::string TableField::RangeText() const { return FormatText("{0} {1}", name_, RangeRule()); }
+
+std::string TableField::RangeRule() const {
+  if (std::isinf(rule_.most)) return FormatText("must be at least {0}", rule_.least);
+  if (std::isinf(rule_.least)) return FormatText("must be at most {0}", rule_.most);
+  return FormatText("must lie between {0} and {1}", rule_.least, rule_.most);
 }
 
 bool TableField::AdmitsItsValue() const {
@@ -79,34 +81,37 @@ bool TableField::AdmitsItsValue() const {
 }
 
 template <class Number>
-void TableField::StoreNumber(Number number) const {
-  if (!rule_.Admits(static_cast<double>(number))) throw std::out_of_range(RangeText());
+void TableField::StoreNumber(Number number, std::string_view cell) const {
+  if (!rule_.Admits(static_cast<double>(number)))
+    throw Unreadable(RangeText(), FormatText("{0}, not {1}", RangeRule(), cell));
   // Copied as bytes, because an int field may be an enum.
   std::memcpy(address_, &number, sizeof number);
 }
 
 void TableField::Convert(std::string_view cell) const {
   if (*type_ == typeid(int)) {
-    StoreNumber(RequireInt(cell));
+    StoreNumber(RequireInt(cell), cell);
   } else if (*type_ == typeid(bool)) {
     Store(cell != "0");
   } else if (*type_ == typeid(int64_t)) {
-    StoreNumber(RequireInt64(cell));
+    StoreNumber(RequireInt64(cell), cell);
   } else if (*type_ == typeid(float)) {
-    StoreNumber(RequireFloat(cell));
+    StoreNumber(RequireFloat(cell), cell);
   } else if (*type_ == typeid(double)) {
-    StoreNumber(RequireDouble(cell));
+    StoreNumber(RequireDouble(cell), cell);
   } else if (*type_ == typeid(std::string)) {
     Store(std::string(cell));
   } else {
-    throw std::invalid_argument(FormatText("{0} needs a parse function", name_));
+    throw Unreadable(FormatText("{0} needs a parse function", name_),
+                     FormatText("is of the kind {0}, which only a parse function reads", KindWords()));
   }
 }
 
 void TableField::Require(const std::type_info& type) const {
   if (type == *type_) return;
-  throw std::invalid_argument(
-      FormatText("{0} is a {1}, not a {2}", name_, engine::ReadableName(*type_), engine::ReadableName(type)));
+  throw Unreadable(
+      FormatText("{0} is a {1}, not a {2}", name_, engine::ReadableName(*type_), engine::ReadableName(type)),
+      FormatText("is of the kind {0}, which its parse function does not give", KindWords()));
 }
 
 }  // namespace vantrobe

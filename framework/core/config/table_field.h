@@ -46,6 +46,8 @@ class TableField {
   // "TASK_RESET_TIME must lie between 0 and 23", or "must be at least 1" or "at most 86400" for a range open
   // at one end.
   std::string RangeText() const;
+  // The same without the name: "must be at least 1".
+  std::string RangeRule() const;
 
   // Stores the result of a parse function. Throws when the field has another type.
   template <class T>
@@ -57,7 +59,7 @@ class TableField {
  private:
   void Require(const std::type_info& type) const;
   template <class Number>
-  void StoreNumber(Number number) const;
+  void StoreNumber(Number number, std::string_view cell) const;
 
   std::string_view name_;
   void* address_;

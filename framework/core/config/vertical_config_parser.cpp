@@ -5,9 +5,21 @@
 
 #include "framework/core/config/config_utils.h"
 #include "framework/core/text/format_text.h"
+#include "framework/core/text/read_text.h"
 #include "framework/core/text/type_name.h"
 
 namespace vantrobe {
+namespace {
+
+// What is wrong with a setting, as its author would be told: "HANG_MAX_HOUR must lie between 0 and 24, not
+// -4", with no type of an exception.
+std::string PlainSettingProblem(std::string_view key, const std::exception& failure) {
+  if (const auto* unreadable = dynamic_cast<const Unreadable*>(&failure))
+    return FormatText("{0} {1}", key, unreadable->plain());
+  return FormatText("{0} cannot be read: {1}", key, failure.what());
+}
+
+}  // namespace
 
 void KeyValueReader::SetColumn(size_t key, size_t func, size_t dataStart) {
   key_index_ = key;
@@ -26,6 +38,13 @@ void KeyValueReader::ReadLine(std::string_view text) {
   const std::string& key = cells[key_index_];
   const std::string& function = cells[func_index_];
   const Cells data(cells.begin() + std::min(data_index_, cells.size()), cells.end());
+  const size_t problemsBefore = ProblemCount();
+  ReadSetting(key, function, cells, data, text);
+  lost_settings_ |= ProblemCount() > problemsBefore;
+}
+
+void KeyValueReader::ReadSetting(const std::string& key, const std::string& function, const Cells& cells,
+                                 const Cells& data, std::string_view text) {
   if (!function.empty()) {
     if (Admit(key, cells)) ConvertWithFunc(key, function, data);
   } else if (key.ends_with("Struct") || key.ends_with("List")) {
@@ -37,8 +56,10 @@ void KeyValueReader::ReadLine(std::string_view text) {
 
 void KeyValueReader::OnReadComplete() {
   for (const TableField& field : fields_) {
-    if (!field.IsOptional() && !key_lines_.contains(field.name()))
+    if (!field.IsOptional() && !key_lines_.contains(field.name())) {
       AddProblem(FormatText("the key {0} is missing", field.name()), kNoLine);
+      lost_settings_ = true;
+    }
   }
 }
 
@@ -62,8 +83,8 @@ bool KeyValueReader::Admit(const std::string& key, const Cells& cells) {
 
 void KeyValueReader::Call(const Function& function, const Cells& data, const TableField* field) {
   if (data.size() != function.arity) {
-    throw std::invalid_argument(
-        FormatText("{0} data cells for a function of {1}", data.size(), function.arity));
+    throw Unreadable(FormatText("{0} data cells for a function of {1}", data.size(), function.arity),
+                     FormatText("must have {0} values, not {1}", function.arity, data.size()));
   }
   function.call(data, field);
 }
@@ -72,24 +93,31 @@ void KeyValueReader::ConvertWithFunc(const std::string& key, const std::string& 
   const Function* function = functions_.Find(name);
   if (!function)
     return AddProblem(
-        FormatText("ConvertWithFunc failed! not find parse function {0} with key {1}", name, key));
+        TableError(FormatText("ConvertWithFunc failed! not find parse function {0} with key {1}", name, key),
+                   FormatText("{0} names the parse function {1}, which there is not", key, name)));
   try {
     const TableField* field = TableField::Find(fields_, key);
-    if (!field) throw std::invalid_argument("there is no such field");
+    if (!field) throw Unreadable("there is no such field", "is no setting of the game");
     Call(*function, data, field);
   } catch (const std::exception& failure) {
-    AddProblem(FormatText("converter filed {0} from func {1} failed! detail:{2}", key, name, failure.what()));
+    AddProblem(TableError(
+        FormatText("converter filed {0} from func {1} failed! detail:{2}", key, name, failure.what()),
+        PlainSettingProblem(key, failure)));
   }
 }
 
 void KeyValueReader::FillWithParser(const std::string& key, const Cells& data, std::string_view line) {
   const Function* function = functions_.Find("Parse" + key);
-  if (!function) return AddProblem(FormatText("struct which not find parser Parse{0}", key));
+  if (!function) {
+    return AddProblem(TableError(FormatText("struct which not find parser Parse{0}", key),
+                                 FormatText("{0} is no setting of the game", key)));
+  }
   try {
     Call(*function, data, nullptr);
   } catch (const std::exception& failure) {
-    AddProblem(FormatText("invoke Parse{0} failed! row:{1}\n{2}", key, line,
-                          key.ends_with("Struct") ? FailureText(failure) : failure.what()));
+    AddProblem(TableError(FormatText("invoke Parse{0} failed! row:{1}\n{2}", key, line,
+                                     key.ends_with("Struct") ? FailureText(failure) : failure.what()),
+                          PlainSettingProblem(key, failure)));
   }
 }
 
@@ -99,12 +127,16 @@ void KeyValueReader::ConvertNoramlFiled(const std::string& key, const Cells& dat
     if (field && !field->IsOptional()) AddProblem(FormatText("the key {0} has no value", key));
     return;
   }
-  if (!field) return AddProblem(FormatText("config struct which not find property {0}", key));
+  if (!field) {
+    return AddProblem(TableError(FormatText("config struct which not find property {0}", key),
+                                 FormatText("{0} is no setting of the game", key)));
+  }
   try {
     field->Convert(data.front());
   } catch (const std::exception& failure) {
-    AddProblem(FormatText("converter filed {0} from value {1} failed! detail:{2}", key, data.front(),
-                          failure.what()));
+    AddProblem(TableError(FormatText("converter filed {0} from value {1} failed! detail:{2}", key,
+                                     data.front(), failure.what()),
+                          PlainSettingProblem(key, failure)));
   }
 }
 

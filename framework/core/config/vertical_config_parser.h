@@ -33,8 +33,15 @@ class KeyValueReader : public ILineReadStrategy, public FileLineReader {
   // The file line of the key, counting from 1 with the comments; 0 when the table did not give it.
   int LineOf(std::string_view key) const;
 
+  // Whether the last load lost a setting, to a mistake in its line or for want of one; the setting then keeps
+  // its initial value.
+  bool LostSettings() const { return lost_settings_; }
+
   // Forgets which keys were read; the values stay.
-  void Clear() override { key_lines_ = {}; }
+  void Clear() override {
+    key_lines_ = {};
+    lost_settings_ = false;
+  }
   void ReadLine(std::string_view text) override;
   void OnReadComplete() override;
 
@@ -67,6 +74,8 @@ class KeyValueReader : public ILineReadStrategy, public FileLineReader {
 
   static void Call(const Function& function, const Cells& data, const TableField* field);
   // Whether the line may set the key: it is its first, and the kind suits. Reports it when not.
+  void ReadSetting(const std::string& key, const std::string& function, const Cells& cells, const Cells& data,
+                   std::string_view text);
   bool Admit(const std::string& key, const Cells& cells);
   void ConvertWithFunc(const std::string& key, const std::string& name, const Cells& data);
   void FillWithParser(const std::string& key, const Cells& data, std::string_view line);
@@ -79,6 +88,7 @@ class KeyValueReader : public ILineReadStrategy, public FileLineReader {
   size_t data_index_ = 3;
   size_t kind_index_ = kNoColumn;
   OrderedMap<int> key_lines_;  // the file line of each key read
+  bool lost_settings_ = false;
   int ignore_lines_;
   int line_ = 0;
 };

@@ -12,14 +12,25 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 template <class Number>
-Number Require(std::optional<Number> number, std::string_view text, const char* expected) {
-  if (!number) throw std::invalid_argument('"' + std::string(text) + "\" is not " + expected);
+Number Require(std::optional<Number> number, std::string_view text, std::string_view expected) {
+  if (!number) throw Unreadable::NotA(text, expected);
   return *number;
 }
 
 }  // namespace
 
-int RequireInt(std::string_view text) { return Require(engine::ParseInt(text), text, "a whole number"); }
+Unreadable Unreadable::NotA(std::string_view text, std::string_view needed) {
+  const std::string quoted = '"' + std::string(text) + '"';
+  return Unreadable(quoted + " is not " + std::string(needed),
+                    "must be " + std::string(needed) + ", not " + quoted);
+}
+
+int RequireInt(std::string_view text) {
+  // A whole number too large for the field is not the same slip as a word.
+  return Require(
+      engine::ParseInt(text), text,
+      engine::ParseInt64(text) ? "a whole number from -2147483648 to 2147483647" : "a whole number");
+}
 int64_t RequireInt64(std::string_view text) {
   return Require(engine::ParseInt64(text), text, "a whole number");
 }

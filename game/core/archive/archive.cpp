@@ -1,7 +1,6 @@
 #include "game/core/archive/archive.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "engine/core/log.h"
 #include "engine/math/math.h"
@@ -23,9 +22,7 @@ constexpr int kBigBagCapacity = 9;
 constexpr float kShortestGuideDelay = 0.5f;
 
 // A fortune stops at the largest number rather than turning into a debt.
-void Mod(int& amount, int value, bool isSet) {
-  amount = isSet ? value : static_cast<int>(std::clamp<int64_t>(int64_t{amount} + value, INT_MIN, INT_MAX));
-}
+void Mod(int& amount, int value, bool isSet) { amount = isSet ? value : SaturatingAdd(amount, value); }
 
 // `tuning` is id, level, delay in whole seconds, pause flag.
 GuideData MakeGuide(const std::vector<int>& tuning) {

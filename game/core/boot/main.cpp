@@ -154,7 +154,7 @@ void Main::OnFocusChanged(bool hasFocus) {
 // what is left. The loading screen says why and stays; closing the window quits as ever.
 void Main::StopForDamagedContent() {
   is_stopped_ = true;
-  const std::vector<ContentProblem>& problems = ContentReport::Problems();
+  const std::vector<ContentProblem> problems = ContentReport::ToMend();
   std::string all;
   for (const ContentProblem& problem : problems) all += "\n" + problem.Located();
   Log::Error(

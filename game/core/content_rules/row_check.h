@@ -14,10 +14,16 @@ namespace tolvane {
 class RowCheck {
  public:
   // Problems at `line` of `file`, "Config/LevelConfig.txt"; 0 for the file as a whole.
-  explicit RowCheck(std::string file, int line = 0) : file_(std::move(file)), line_(line) {}
-  // The row `id` of a table that ConfigLoader read; the whole table when it has no such row.
+  // A problem with the settings as a whole only follows when a setting was lost to a mistake of its own.
+  explicit RowCheck(std::string file, int line = 0) : file_(std::move(file)), line_(line) {
+    follows_ = line == 0 && file_ == TableFile("GlobalConfig") && ConfigManager::global_config.LostSettings();
+  }
+  // The row `id` of a table that ConfigLoader read; the whole table when it has no such row. What is wrong
+  // with a row that the table lost to a mistake of its own only follows from that mistake.
   RowCheck(std::string_view table, const RowTableReader& rows, int id)
-      : RowCheck(TableFile(table), rows.LineOf(id)) {}
+      : RowCheck(TableFile(table), rows.LineOf(id)) {
+    follows_ = rows.MayHaveLost(id);
+  }
   template <class T>
   RowCheck(std::string_view table, const ConfigParser<T>& rows, const Config& row)
       : RowCheck(table, rows, row.ID) {}
@@ -43,19 +49,23 @@ class RowCheck {
     return holds;
   }
 
-  // The row of `table` that `column` names; a problem when there is none.
+  // The row of `table` that `column` names; a problem when there is none, which only follows from the
+  // table's own mistake when that lost rows.
   template <class T>
   const T* Follow(std::string_view column, const ConfigParser<T>& table, int id) const {
     const T* row = table.Find(id);
-    Require(row != nullptr, "{0} names {1}, which has no row", column, id);
+    if (!row) Report(FormatText("{0} names {1}, which has no row", column, id), table.LostRows());
     return row;
   }
 
  private:
-  void Report(std::string message) const { ContentReport::Add(file_, line_, message); }
+  void Report(std::string message, bool follows = false) const {
+    ContentReport::Add({file_, line_, std::move(message), follows || follows_});
+  }
 
   std::string file_;
   int line_;
+  bool follows_ = false;
 };
 
 }  // namespace tolvane

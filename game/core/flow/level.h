@@ -86,6 +86,8 @@ class Level {
 
   const LevelConfig* config = nullptr;  // null until the first load
   int curCoinNum = 0, headShotCoinNum = 0, otherCoinNum = 0;
+  // What the battle has earned, up to the largest balance.
+  int coinsWon() const { return SaturatingAdd(curCoinNum, otherCoinNum); }
   int curSecNum = 0;  // secondary weapons granted on success
   bool isSuccess = false, isPass = false;
   // What of the battle's result has been credited, so that each part of it is paid once

@@ -16,12 +16,17 @@ void Localization::LoadLanguages(std::string_view configFile) {
   ConfigLoader::LoadConfig(table, configFile);
   for (const LanguageConfig& row : table.GetDatas()) {
     // Found out only when the language is chosen, and then at the file that is not there.
-    if (!ConfigLoader::HasTable(row.TextFile)) {
-      ContentReport::Add(ConfigLoader::FileOf(configFile), table.LineOf(row.ID),
-                         FormatText("TextFile names {0}, which is no table", row.TextFile));
-    }
+    RequireTextTable(table, row, configFile);
     AddLanguage(std::make_shared<Language>(row));
   }
+}
+
+bool Localization::RequireTextTable(const ConfigParser<LanguageConfig>& table, const LanguageConfig& row,
+                                    std::string_view configFile) {
+  if (ConfigLoader::HasTable(row.TextFile)) return true;
+  ContentReport::Add(ConfigLoader::FileOf(configFile), table.LineOf(row.ID),
+                     FormatText("TextFile names {0}, which is no table", row.TextFile));
+  return false;
 }
 
 std::string Localization::AutoDetectLanguage() const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/core/config/ab_asset.h"
+#include "framework/core/config/config_parser.h"
 #include "framework/core/events/subject.h"
 #include "framework/core/resources/resource_manager.h"
 #include "framework/core/singleton.h"
@@ -19,6 +20,10 @@ class Localization : public Subject, public Singleton<Localization> {
  public:
   // Appends a language for each row of the table.
   void LoadLanguages(std::string_view configFile);
+  // Whether the language's TextFile is a table; when it is not, a problem at the language's row of the
+  // table `configFile`, which `table` has read. The start and the content check both ask this.
+  static bool RequireTextTable(const ConfigParser<LanguageConfig>& table, const LanguageConfig& row,
+                               std::string_view configFile);
   void AddLanguage(std::shared_ptr<Language> lan) { languages.push_back(std::move(lan)); }
   // The id that suits the device; empty without languages.
   std::string AutoDetectLanguage() const;

@@ -1,7 +1,6 @@
 #include "game/daily/dial/big_dial.h"
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 #include "engine/animation/clip_player.h"
@@ -72,8 +71,7 @@ void BigDial::OnStartDial() {
   Log::Message(FormatText("金币奖励倍率为：{0}\t\t手雷奖励个数为：{1}", cur_reward_->multiplier,
                           cur_reward_->grenades));
   const Level& level = Game::instance().result_level();
-  const int64_t coins = (int64_t{level.curCoinNum} + level.otherCoinNum) * cur_reward_->multiplier;
-  get_coin_sum_ = static_cast<int>(std::min<int64_t>(coins, std::numeric_limits<int>::max()));
+  get_coin_sum_ = SaturatingMul(level.coinsWon(), cur_reward_->multiplier);
   get_grenade_sum_ = cur_reward_->GrenadesToWin();
 
   const float restAngle = kSectorAngle * static_cast<float>(sector) - kRestBeforeSectorEnd +

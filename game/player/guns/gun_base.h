@@ -120,10 +120,10 @@ class GunBase {
   void SwapInThrowCopy();
 
   // The pellets, in gun_pellets.cpp.
-  void RaycastBullet();
+  void RaycastBullet(int pellets);
   void OnMiss(const Ray& ray);
-  bool IsReachPerFireMaxHit(const Monster& monster);
-  void DamageMonster(Monster& monster, const Ray& ray, const RayHit& hit);
+  int PelletsWithinPerFireMaxHit(const Monster& monster, int pellets);
+  void DamageMonster(Monster& monster, const Ray& ray, const RayHit& hit, int pellets);
 
   const GunConfig& config_;
   const GunLevelConfig* level_config_ = nullptr;

@@ -36,6 +36,10 @@ namespace {
 
 constexpr float kMaxDistance = 300;
 constexpr float kHitEffectSeconds = 0.5f;
+// However many pellets a shot has, no more rays than this are cast: each carries its share of them, so that
+// the damage of a shot stays what its pellets deal. It is above what any gun of the shipped tables fires,
+// where each ray is one pellet.
+constexpr int kMaxRaysPerShot = 32;
 
 Ray RayThrough(Vec2 screenPoint) { return Game::instance().mainCamera()->RayThrough(screenPoint); }
 
@@ -68,20 +72,24 @@ bool GunBase::isAimedMonster() const {
 void GunBase::FireBullets() {
   if (grenadeModeAction().enable()) return grenadeModeAction().OnGrenadeShoot();
   damaged_monsters_.clear();
-  for (int pellet = 0; pellet < level_config_->GunBulletEachShoot; ++pellet) RaycastBullet();
+  const int pellets = level_config_->GunBulletEachShoot;
+  const int rays = std::min(pellets, kMaxRaysPerShot);
+  for (int ray = 0; ray < rays; ++ray) RaycastBullet(pellets / rays + (ray < pellets % rays ? 1 : 0));
   Launch(*SceneObjectManager::instance().GetOrCreateShellCase(), EnumSceneObjectType::SHELLCASE, obj_,
          DynamicConfig::instance()->GetRandomShellUpForce());
 }
 
-void GunBase::RaycastBullet() {
+void GunBase::RaycastBullet(int pellets) {
   const Ray ray = RayThrough(aim_ranger_->GetRandomPoint(aim_screen_pos_));
   if (const auto hit = Physics::CastRay(ray, kMaxDistance, Layers::monsterLayers())) {
     is_hit_monster_ = true;
     if (const auto object = hit->node->Get<SceneObjectView>()) return HitSceneObject(*object);
     const auto view = hit->node->GetInParents<MonsterView>();
     const std::shared_ptr<Monster> monster = view ? view->monster : nullptr;
-    if (!monster || !monster->isAlive() || monster->isDestroyed() || IsReachPerFireMaxHit(*monster)) return;
-    DamageMonster(*monster, ray, *hit);
+    if (!monster || !monster->isAlive() || monster->isDestroyed()) return;
+    const int hits = PelletsWithinPerFireMaxHit(*monster, pellets);
+    if (hits == 0) return;
+    DamageMonster(*monster, ray, *hit, hits);
   } else {
     OnMiss(ray);
   }
@@ -99,11 +107,17 @@ void GunBase::OnMiss(const Ray& ray) {
   is_hit_monster_ = false;
 }
 
-bool GunBase::IsReachPerFireMaxHit(const Monster& monster) {
-  return ++damaged_monsters_[monster.ID()] > std::max(level_config_->GunMaxHitEachMonster, 1);
+// Of a ray's pellets, those that the shot may still land on `monster`; they are counted as landed.
+int GunBase::PelletsWithinPerFireMaxHit(const Monster& monster, int pellets) {
+  const int cap = std::max(level_config_->GunMaxHitEachMonster, 1);
+  int& landed = damaged_monsters_[monster.ID()];
+  const int within = std::clamp(cap - landed, 0, pellets);
+  landed += within;
+  return within;
 }
 
-void GunBase::DamageMonster(Monster& monster, const Ray& ray, const RayHit& hit) {
+// The pellets of one ray deal their damage together, with one push and one hit effect.
+void GunBase::DamageMonster(Monster& monster, const Ray& ray, const RayHit& hit, int pellets) {
   const float distance = glm::length((hit.point - ray.origin) * Vec3(1, 0, 1));
   UISystem::mainui().aimPoint->GetDistanceTips(distance);
   const float rate = GetDistanceDamageRate(distance);
@@ -112,7 +126,8 @@ void GunBase::DamageMonster(Monster& monster, const Ray& ray, const RayHit& hit)
   if (frozenAction().enable() && monster.IsFrozen()) attack = frozenAction().GetFrozenDamage(attack);
   const Vec3 push = ray.direction * static_cast<float>(level_config_->Force) * rate;
   const Vec3 upForce = kUp * static_cast<float>(DynamicConfig::instance()->GetRandomDeadUpForce());
-  monster.OnShoot(ray.direction, hit, FloorToInt(rate * static_cast<float>(attack)), push, upForce,
+  const int pelletAttack = FloorToInt(rate * static_cast<float>(attack));
+  monster.OnShoot(ray.direction, hit, SaturatingMul(pelletAttack, pellets), push, upForce,
                   attributes.headShootDamagePercentAdd.value());
   EffectManager::instance().PlayEffect(changeGunEffectAction().hitEffect(), hit.point, -ray.direction, {},
                                        kHitEffectSeconds);

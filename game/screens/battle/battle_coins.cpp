@@ -10,7 +10,7 @@ namespace tolvane {
 
 void BattleCoins::OnRefLevelCoin(int n) {
   constexpr float kPopScale = 1.5f, kSparkleSeconds = 0.5f;
-  Show(cur_coin_num_ + n);
+  Show(SaturatingAdd(cur_coin_num_, n));
   PlaySound(AudioID::SOUND_COIN01);
 
   const NodeRef icon = coin_nowlv_->Need("coinIcon");

@@ -79,7 +79,8 @@ void SecondaryButton::PayInCoins() {
   const int coins =
       ToInt(static_cast<float>(Archive::Instance().HangGold()) * GlobalConfig::BOOM_OVERFOLOW_VALUE);
   coins_.OnRefLevelCoin(coins);
-  Game::instance().cur_level().otherCoinNum += coins;
+  int& other = Game::instance().cur_level().otherCoinNum;
+  other = SaturatingAdd(other, coins);
 }
 
 }  // namespace tolvane

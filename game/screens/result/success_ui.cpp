@@ -81,7 +81,7 @@ void SuccessUI::SetUIPanel() {
   const Level& level = Game::instance().result_level();
   const Archive& archive = Archive::Instance();
   is_reward_ = has_bonus_ = has_gone_on_ = false;
-  total_coin_num_ = level.curCoinNum + level.otherCoinNum;
+  total_coin_num_ = level.coinsWon();
 
   const NodeRef won = node()->Need("SuccessPanel"), lost = node()->Need("FailurePanel");
   won->SetActive(level.isSuccess);

@@ -38,6 +38,11 @@ TEST(MathTest, ConversionToIntSaturatesAndRoundsHalvesToEven) {
   EXPECT_EQ(FloorToInt(1e20f), INT_MAX);
   EXPECT_EQ(RoundToInt(2.5f), 2);
   EXPECT_EQ(RoundToInt(3.5f), 4);
+  EXPECT_EQ(SaturatingAdd(INT_MAX, 1), INT_MAX);
+  EXPECT_EQ(SaturatingAdd(INT_MIN, -1), INT_MIN);
+  EXPECT_EQ(SaturatingMul(INT_MAX, INT_MAX), INT_MAX);
+  EXPECT_EQ(SaturatingMul(INT_MAX, -2), INT_MIN);
+  EXPECT_EQ(SaturatingMul(-3, 7), -21);
 }
 
 }  // namespace

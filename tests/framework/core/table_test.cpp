@@ -2,6 +2,7 @@
 #include "framework/core/config/config_loader.h"
 #include "framework/core/config/config_parser.h"
 #include "framework/core/config/config_utils.h"
+#include "framework/core/config/content_report.h"
 #include "framework/core/config/vertical_config_parser.h"
 #include "framework/core/resources/resource_manager.h"
 #include "framework/core/storage/encrypt_util.h"
@@ -204,6 +205,82 @@ struct Tuning {
   float SPEED = 1;
   FIELDS(LIMIT, IS_ON, TYPES, SPEED)
 };
+
+struct RangedRow : Config {
+  int Count = 1;
+  std::vector<float> Scales;
+  FIELDS(AT_LEAST_FIELD(Count, 1), OPTIONAL_FIELD(Scales))
+};
+
+// The report tells a person what to write in the cell, without a type of an exception; the log keeps the
+// parser's own words.
+TEST_F(TableTest, ACellThatDoesNotReadIsToldAsAPersonWouldSayIt) {
+  ConfigParser<RangedRow> ranged;
+  const struct {
+    IConfigParser& parser;
+    const char *text, *told, *logged;
+  } cases[] = {
+      {rows, "ID|Kind\n|\n1|twenty", ":3: Kind must be a whole number, not \"twenty\"",
+       "convert filed Kind from value twenty failed! col: 1"},
+      {rows, "ID\n\n99999999999",
+       ":3: ID must be a whole number from -2147483648 to 2147483647, not \"99999999999\"",
+       "convert filed ID from value 99999999999 failed!"},
+      {rows, "ID|Rate\n|\n1|1,5", ":3: Rate must be a number, not \"1,5\"", "convert filed Rate"},
+      {ranged, "ID|Count\n|\n1|0", ":3: Count must be at least 1, not 0", "convert filed Count"},
+      {rows, "ID|Waves\n|ints&ParseFunc=ParseIntList\n1|1*",
+       ":3: Waves must be whole numbers separated by \"*\", not \"1*\"", "invoke ParseIntList failed!"},
+      {ranged, "ID|Count|Scales\n||floats&ParseFunc=ParseFloatList-;\n1|1|1;x",
+       ":3: Scales must be numbers separated by \";\", not \"1;x\"", "invoke ParseFloatList failed! col: 2"},
+      {rows, "ID|Params\n|map&ParseFunc=ParseMapVariables\n1|a=1,a=2", ":3: Params gives the key a twice",
+       "invoke ParseMapVariables failed!"},
+      {rows, "ID|Params\n|map&ParseFunc=ParseMapVariables\n1|a=1e99",
+       ":3: Params gives a the value 1e99, which is no finite number", "invoke ParseMapVariables failed!"},
+      {rows, "ID|Rate\n|&ParseFunc=ParseIntList\n1|1",
+       ":3: Rate is of the kind float, which its parse function does not give",
+       "invoke ParseIntList failed!"},
+      {rows, "ID|Waves\n|\n1|1", ":3: Waves is of the kind ints or list, which only a parse function reads",
+       "convert filed Waves from value 1 failed!"},
+      // What is wrong with the table's lines rather than a cell, the same
+      {rows, "ID|Waves\n|ints&ParseFunc=Guess\n1|1",
+       ":3: the kind of Waves names the parse function Guess, which there is not",
+       "struct SampleRow not find parser Guess"},
+      {rows, "ID\n\n7\n7", ":4: the ID 7 is given again; the first is at line 3", "duplicate ID 7!"},
+  };
+  for (const auto& [parser, text, told, logged] : cases) {
+    SCOPED_TRACE(text);
+    ContentReport::Clear();
+    Load(parser, text);
+    ASSERT_EQ(ContentReport::Problems().size(), 1u);
+    EXPECT_EQ(ContentReport::Problems().front().Located(), "Config/" + table + ".txt" + told);
+    EXPECT_TRUE(TakeError(table + ".txt:" + std::string(told).substr(1, 2) + " " + logged)) << logged;
+  }
+
+  // A setting the same, whether read plainly or by a function.
+  Tuning tuning;
+  VerticalConfigParser<Tuning> settings(tuning, 0, '\t');
+  settings.SetColumn(1, 3, 4);
+  settings.AddFunction("ParseIntList", [](std::string_view cell) { return ConfigUtils::ParseIntList(cell); });
+  settings.AddFunction("ParsePairStruct", [](const std::string&, const std::string&) {});
+  ContentReport::Clear();
+  Load(settings,
+       "|LIMIT|||many\n|TYPES||ParseIntList|1**2\n|NOONE||ParseIntList|1\n|PairStruct|||a\n|IS_ON|||1\n"
+       "|SPEED|||1\n|NOBODY|||1\n|GUESSED||Guess|1\n");
+  std::vector<std::string> told;
+  for (const ContentProblem& problem : ContentReport::Problems()) told.push_back(problem.message);
+  EXPECT_EQ(told, (std::vector<std::string>{"LIMIT must be a whole number, not \"many\"",
+                                            "TYPES must be whole numbers separated by \"*\", not \"1**2\"",
+                                            "NOONE is no setting of the game",
+                                            "PairStruct must have 2 values, not 1",
+                                            "NOBODY is no setting of the game",
+                                            "GUESSED names the parse function Guess, which there is not"}));
+  for (const char* logged :
+       {"converter filed LIMIT from value many failed! detail:\"many\" is not a whole number",
+        "converter filed TYPES from func ParseIntList failed!",
+        "converter filed NOONE from func ParseIntList failed! detail:there is no such field",
+        "invoke ParsePairStruct failed!", "config struct which not find property NOBODY",
+        "ConvertWithFunc failed! not find parse function Guess with key GUESSED"})
+    EXPECT_TRUE(TakeError(logged)) << logged;
+}
 
 TEST_F(TableTest, ABadSettingLosesOnlyItself) {
   Tuning tuning;

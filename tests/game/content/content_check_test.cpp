@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "framework/core/config/content_report.h"
 #include "tests/game/support/tables_test.h"
 
 namespace tolvane {
@@ -41,6 +42,73 @@ TEST_F(ContentCheckTest, FindsMistakes) {
     EditTable(mistake.table, mistake.from, mistake.to);
     EXPECT_TRUE(Mentions(CheckTables(), mistake.problem)) << mistake.problem;
   }
+}
+
+// At the row that names it, as the start does, and without the keys that a language lacks for want of it.
+TEST_F(ContentCheckTest, NamesATextFileThatIsNoTableAtItsRow) {
+  EditTable("LanguageConfig", "\tTextChinese\t", "\t4294967296\t");
+  EXPECT_EQ(CheckTables(),
+            Problems{"Config/LanguageConfig.txt:5: TextFile names 4294967296, which is no table"});
+}
+
+// A bad cell loses the rows below it, and whatever misses them only follows from it: the mistakes to mend
+// come first, each in the order found, and then those that follow. The report keeps the order found.
+TEST_F(ContentCheckTest, ListsWhatToMendBeforeWhatOnlyFollowsFromIt) {
+  const auto find = [](const std::vector<ContentProblem>& problems, std::string_view text) {
+    return std::ranges::find_if(
+               problems,
+               [&](const ContentProblem& p) { return p.Located().find(text) != p.Located().npos; }) -
+           problems.begin();
+  };
+  const auto isPartitioned = [](const std::vector<ContentProblem>& problems) {
+    return std::ranges::is_partitioned(problems, [](const ContentProblem& p) { return !p.follows; });
+  };
+  const struct {
+    const char *table, *from, *to, *first, *own, *following;
+  } cases[] = {
+      // A word for a number; a wave that no table has, above it, is a mistake of its own.
+      {"LevelConfig", "\n5\tScenes_City_001\t1\t29\t", "\n5\tScenes_City_001\t1\ttwenty\t",
+       "Config/LevelConfig.txt:11: TotalMonsterCount must be a whole number, not \"twenty\"", nullptr,
+       "Config/BranchLevelConfig.txt:7: LevelID names 1001, which has no row"},
+      // A table without rows, for a kind that no column has.
+      {"MonsterBornConfig", "int\tfloat\tfloat\tint", "int\tfloat\tfloatt\tint",
+       "Config/MonsterBornConfig.txt:6: the kind of BornInterval", nullptr,
+       "Config/MonsterWaveConfig.txt:8: BornIDs names"},
+      // A row that an intact table lacks is no consequence.
+      {"MonsterWaveConfig", "11\t11\t132", "11\t11\t199", nullptr,
+       "Config/MonsterWaveConfig.txt:8: BornIDs names 199", nullptr},
+  };
+  for (const auto& mistake : cases) {
+    SCOPED_TRACE(mistake.to);
+    EditTable(mistake.table, mistake.from, mistake.to);
+    const std::vector<ContentProblem> toMend = ContentReport::ToMend();
+    ASSERT_FALSE(toMend.empty());
+    if (mistake.first) {
+      EXPECT_EQ(toMend.front().Located().rfind(mistake.first, 0), 0u) << toMend.front().Located();
+      EXPECT_EQ(CheckTables().front().rfind(mistake.first, 0), 0u);
+    }
+    EXPECT_TRUE(isPartitioned(toMend));
+    if (mistake.own) EXPECT_FALSE(toMend.at(find(toMend, mistake.own)).follows);
+    if (mistake.following) EXPECT_TRUE(toMend.at(find(toMend, mistake.following)).follows);
+    TakeError("Config/");
+  }
+
+  // A scene that a kept row names is a mistake of its own, though found after those that follow.
+  EditTable("LevelConfig", [](std::string text) {
+    for (const auto& [from, to] :
+         {std::pair{"\n5\tScenes_City_001\t1\t29\t", "\n5\tScenes_City_001\t1\ttwenty\t"},
+          std::pair{"\n2\tScenes_City_001\t", "\n2\tScenes_Nowhere\t"}})
+      text.replace(text.find(from), std::string_view(from).size(), to);
+    return text;
+  });
+  const std::vector<ContentProblem>& found = ContentReport::Problems();
+  const std::vector<ContentProblem> toMend = ContentReport::ToMend();
+  EXPECT_LT(find(found, "LevelID names 1001"), find(found, "Scenes_Nowhere"));
+  EXPECT_EQ(find(toMend, "Scenes_Nowhere"), 1);
+  EXPECT_TRUE(isPartitioned(toMend));
+  EXPECT_TRUE(std::ranges::all_of(
+      toMend, [](const ContentProblem& p) { return p.follows == p.message.starts_with("LevelID names"); }));
+  TakeError("Config/");
 }
 
 TEST_F(ContentCheckTest, FindsAMissingAsset) {

@@ -1,5 +1,9 @@
+#include <limits>
+#include <numeric>
+
 #include "engine/physics/physics.h"
 #include "engine/ui/text.h"
+#include "game/core/event_id.h"
 #include "tests/game/monsters/monster_test.h"
 
 namespace tolvane {
@@ -62,6 +66,49 @@ TEST_F(MonsterDamage, HeadShotsAndPercentBlastsPayExtra) {
   EXPECT_EQ(manager().headShotCount(), 2);
   EXPECT_EQ(level().curCoinNum, worth + 2 * headWorth);
   EXPECT_EQ(level().headShotCoinNum, 2 * headWorth);
+}
+
+// However much a kill is worth, it draws few pickups, which together pay that worth up to the largest
+// balance.
+TEST_F(MonsterDamage, AKillDrawsAtMostAFewCoinsThatShareItsWorth) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  const struct {
+    int dropCoin, headShotRate, price;
+    bool isHead;
+    int pickups, worth;
+  } kills[] = {{3, 2, 5, true, 6, 30},
+               {3, 2, 5, false, 3, 15},
+               {100000, 2, 5, false, 32, 500000},
+               {100001, 1, 3, false, 32, 300003},
+               {kMax, 2, 5, true, 32, kMax},
+               {1, kMax, 5, true, 32, kMax},
+               {7, 1, 0, false, 7, 0},
+               {0, kMax, 5, true, 0, 0}};
+  std::vector<int> paid;
+  SEventRegister events;
+  events.Subscribe(EventID::REF_LEVEL_COIN, [&](int coins) { paid.push_back(coins); });
+  for (const auto& kill : kills) {
+    SCOPED_TRACE(testing::Message() << kill.dropCoin << " coins x" << kill.headShotRate);
+    EditRow(kWalker).DropCoin = kill.dropCoin;
+    GlobalConfig::DROP_HEADSHOT_RATE = kill.headShotRate;
+    EditLevel().CoinPrice = kill.price;
+    level().curCoinNum = level().headShotCoinNum = 0;
+    paid.clear();
+    const auto walker = Walking(kWalker, {0, 0, -10});
+    walker->OnDamage(kill.isHead ? HEAD : BODY, walker->position(), kHealth * 10);
+    Wait(GlobalConfig::DROP_ITEM_FLY_DELAY + 1);
+    EXPECT_EQ(paid.size(), kill.pickups);
+    EXPECT_EQ(std::accumulate(paid.begin(), paid.end(), int64_t{0}), kill.worth);
+    EXPECT_EQ(level().curCoinNum, kill.worth);
+    EXPECT_EQ(level().headShotCoinNum, kill.isHead ? kill.worth : 0);
+  }
+  // A kill adds to a tally that cannot grow any more, and so do the battle's other coins.
+  level().curCoinNum = kMax - 1;
+  level().otherCoinNum = 10;
+  EditRow(kWalker).DropCoin = 2;
+  Kill(*Walking(kWalker, {0, 0, -10}));
+  EXPECT_EQ(level().curCoinNum, kMax);
+  EXPECT_EQ(level().coinsWon(), kMax);
 }
 
 TEST_F(MonsterDamage, ADroppedHeartHealsAShareOfThePlayersHealth) {

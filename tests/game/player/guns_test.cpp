@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
 #include "engine/motion/tween.h"
@@ -97,6 +99,31 @@ TEST_F(GunsTest, ScatterDamageIsCappedPerMonsterAndFallsOffWithAHint) {
 
   gun().attributes.shootDistanceAdd.SetAddPercent(0.5f);
   EXPECT_EQ(gun().GetDistanceDamageRate(static_cast<float>(ends[1]) * 1.5f), rate(1));
+}
+
+// A shot casts no more than a few rays however many pellets it has; they share its pellets, and the cap on
+// the hits that one monster takes counts pellets, so that a shot deals what its pellets would.
+TEST_F(GunsTest, APelletCountBeyondAFewRaysDealsWhatItsPelletsWould) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  const auto brute = PlaceTough(10);
+  GunLevelConfig& row = const_cast<GunLevelConfig&>(Draw(kScatterGun).levelConfig());
+  const int pellet = FloorToInt(gun().GetDistanceDamageRate(10) * static_cast<float>(row.Attack));
+  const struct {
+    int pellets, maxHits, damage;
+  } shots[] = {{8, 3, 3 * pellet},      {31, 40, 31 * pellet}, {1000, 1000, 1000 * pellet},
+               {1000, 40, 40 * pellet}, {kMax, 5, 5 * pellet}, {kMax, 0, pellet}};
+  const auto fire = [&](int pellets, int maxHits) {
+    row.GunBulletEachShoot = pellets;
+    row.GunMaxHitEachMonster = maxHits;
+    return DamageOfShot(*brute, Chest(*brute));
+  };
+  for (const auto& shot : shots) {
+    SCOPED_TRACE(testing::Message() << shot.pellets << " pellets, " << shot.maxHits << " hits");
+    EXPECT_EQ(fire(shot.pellets, shot.maxHits), shot.damage);
+  }
+  const int left = brute->hp();
+  EXPECT_EQ(fire(kMax, kMax), left);
+  EXPECT_FALSE(brute->isAlive());
 }
 
 TEST_F(GunsTest, ASwitchDropsTheReloadAndKeepsTheClip) {

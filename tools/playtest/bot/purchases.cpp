@@ -42,7 +42,8 @@ void AddHealthOffer(std::vector<CoinPurchase>& offers) {
 }  // namespace
 
 float DamagePerSecond(const GunLevelConfig& gun) {
-  const int shot = gun.Attack * std::min(gun.GunBulletEachShoot, gun.GunMaxHitEachMonster);
+  const int shot =
+      SaturatingMul(gun.Attack, std::min(gun.GunBulletEachShoot, std::max(gun.GunMaxHitEachMonster, 1)));
   return static_cast<float>(shot) / (gun.AttackCD + gun.ReloadTime / static_cast<float>(gun.Ammo));
 }
 

@@ -42,7 +42,7 @@ void BranchLevelEndPanel::KeepResult() {
   if (!root_ || !isShown()) return;
   const Level& level = Game::instance().result_level();
   // A failure pays nothing.
-  if (level.isPass) Game::instance().SettleResult(level.curCoinNum + level.otherCoinNum);
+  if (level.isPass) Game::instance().SettleResult(level.coinsWon());
 }
 
 PassConditionsItem& BranchLevelEndPanel::ShowPassItem(EnumConditionsType kind, bool isSuccess) {
