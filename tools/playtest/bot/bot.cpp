@@ -39,7 +39,9 @@ bool IsDecided() {
 // Offers come when the level map has moved on.
 bool IsMapMoving() { return !ActiveNodes("Mask_Anime").empty(); }
 
-bool ClearTheWay(Session& session) { return AnswerPrompt(session) || BackOut(session); }
+bool ClearTheWay(Session& session) {
+  return TakeRevive(session) || AnswerPrompt(session) || BackOut(session);
+}
 
 }  // namespace
 
@@ -100,7 +102,14 @@ Bot::Outcome Bot::Fight() {
     GiveUpAfter(start, kLongestBattle, "finish the battle");
     return false;
   });
-  return {level.levelID(), level.isPass, level.battleTime, std::max(role.hp(), 0), role.hpMax()};
+  return {.level = level.levelID(),
+          .isWon = level.isPass,
+          .seconds = level.battleTime,
+          .health = std::max(role.hp(), 0),
+          .fullHealth = role.hpMax(),
+          .revives = Game::instance().reviveTimes,
+          .wave = level.waveNum(),
+          .waves = static_cast<int>(level.config->MonsterWaveIDs.size())};
 }
 
 void Bot::FightFor(float seconds) {
@@ -128,9 +137,9 @@ void Bot::Campaign(int level, Spending spending) {
     if (tries > kMostTries) throw Failure(fmt::format("the bot is stopped at level {}", record.level));
     const Outcome outcome = Fight();
     GoHome();
-    fmt::print("battle: level {} {} in {:.0f} s, health {}/{}, coins {}\n", outcome.level,
-               outcome.isWon ? "won" : "lost", outcome.seconds, outcome.health, outcome.fullHealth,
-               record.goldCoin);
+    fmt::print("battle: level {} {} in {:.0f} s at wave {}/{}, health {}/{}, revives {}, coins {}\n",
+               outcome.level, outcome.isWon ? "won" : "lost", outcome.seconds, outcome.wave, outcome.waves,
+               outcome.health, outcome.fullHealth, outcome.revives, record.goldCoin);
     RunErrands(spending, !outcome.isWon);
     if (record.level > outcome.level) tries = 0;
   }

@@ -15,6 +15,8 @@ class Bot {
     bool isWon = false;
     float seconds = 0;
     int health = 0, fullHealth = 0;
+    int revives = 0;
+    int wave = 0, waves = 0;  // the last wave that started, of the level's
   };
 
   // With `Never` it still claims its rewards, but buys only what a guide makes it buy.

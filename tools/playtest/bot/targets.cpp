@@ -89,6 +89,15 @@ int CountMonstersNear(const Vec3& point, float radius) {
       }));
 }
 
+std::vector<Target> FindMonsters() {
+  std::vector<Target> targets;
+  for (const auto& monster : Game::instance().cur_level().Monsters()) {
+    if (monster->isAlive() && !monster->isDestroyed() && !monster->IsDiggingOut() && monster->config().IsExist)
+      targets.push_back(Describe(*monster));
+  }
+  return targets;
+}
+
 std::vector<Target> FindTargets() {
   std::vector<Target> targets;
   for (const auto& monster : Game::instance().cur_level().Monsters()) {

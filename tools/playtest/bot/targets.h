@@ -22,6 +22,8 @@ struct Target {
 
 // The monsters, useful barrels, thrown objects and pickups of the running battle.
 std::vector<Target> FindTargets();
+// Only the living counted monsters that are out of the ground: what a newcomer goes for.
+std::vector<Target> FindMonsters();
 // The living counted monsters within `radius` of a point.
 int CountMonstersNear(const Vec3& point, float radius);
 

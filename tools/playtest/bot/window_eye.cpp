@@ -1,0 +1,64 @@
+#include "tools/playtest/bot/window_eye.h"
+
+#include <algorithm>
+
+#include "engine/core/time.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/ui/area.h"
+#include "game/core/flow/game.h"
+#include "game/player/role.h"
+#include "tools/playtest/bot/targets.h"
+
+namespace playtest {
+namespace {
+
+// A point that lies this close behind a wall's face still shows over it.
+constexpr float kShowingThrough = 0.2f;
+
+Picture TakePicture() {
+  Picture picture{.shownAt = Time::RealNow(), .crosshair = Game::instance().role().aimScreenPos()};
+  for (const Target& target : FindMonsters()) {
+    const Vec3 aim = target.weakSpot.value_or(target.body);
+    const std::optional<Vec2> aimSeen = SeenAt(aim), bodySeen = SeenAt(target.body);
+    if (!aimSeen && !bodySeen) continue;
+    const Camera& camera = *Game::instance().mainCamera();
+    // A part hidden behind something still shows where it is to someone who sees the rest.
+    const auto onScreen = [&](const Vec3& point) { return Vec2(camera.WorldToScreen(point)); };
+    picture.monsters.push_back({target.node, aimSeen.value_or(onScreen(aim)), bodySeen.value_or(onScreen(target.body)),
+                                aim, target.body});
+  }
+  return picture;
+}
+
+}  // namespace
+
+const SeenMonster* Picture::Nearest() const {
+  if (monsters.empty()) return nullptr;
+  return &*std::ranges::min_element(
+      monsters, {}, [this](const SeenMonster& monster) { return glm::distance(monster.aim, crosshair); });
+}
+
+WindowEye::WindowEye(const Eye& eye, RandomStream& random) : eye_(eye), random_(random) {}
+
+void WindowEye::Watch() { shown_ = std::exchange(made_, TakePicture()); }
+
+std::optional<Picture> WindowEye::Look() {
+  const float now = Time::RealNow();
+  if (now < next_look_at_) return std::nullopt;
+  next_look_at_ = now + 1 / eye_.looksPerSecond;
+  return shown_;
+}
+
+std::optional<Vec2> SeenAt(const Vec3& point) {
+  static const LayerMask kScenery = LayerMask::Named({"Scenes", "Ground"});
+  const Camera& camera = *Game::instance().mainCamera();
+  const Vec3 seen = camera.WorldToScreen(point);
+  if (seen.z <= 0 || !kScreenArea.Contains(Vec2(seen))) return std::nullopt;
+  const Ray ray = camera.RayThrough(Vec2(seen));
+  const float distance = glm::distance(ray.origin, point) - kShowingThrough;
+  if (distance > 0 && Physics::CastRay(ray, distance, kScenery)) return std::nullopt;
+  return Vec2(seen);
+}
+
+}  // namespace playtest
