@@ -18,6 +18,8 @@ struct Target {
   // Roughly in metres toward the front line: the highest is shot first.
   float urgency = 0;
   bool isMonster = false;
+  // The middles of all its parts, where it can be seen: only for FindMonsters.
+  std::vector<Vec3> parts;
 };
 
 // The monsters, useful barrels, thrown objects and pickups of the running battle.

@@ -18,15 +18,16 @@ constexpr float kShowingThrough = 0.2f;
 
 Picture TakePicture() {
   Picture picture{.shownAt = Time::RealNow(), .crosshair = Game::instance().role().aimScreenPos()};
+  const Camera& camera = *Game::instance().mainCamera();
   for (const Target& target : FindMonsters()) {
+    if (std::ranges::none_of(target.parts, [](const Vec3& part) { return SeenAt(part).has_value(); })) continue;
+    // Someone who sees a part of it knows where the rest is, also beyond the edge of the screen.
     const Vec3 aim = target.weakSpot.value_or(target.body);
-    const std::optional<Vec2> aimSeen = SeenAt(aim), bodySeen = SeenAt(target.body);
-    if (!aimSeen && !bodySeen) continue;
-    const Camera& camera = *Game::instance().mainCamera();
-    // A part hidden behind something still shows where it is to someone who sees the rest.
-    const auto onScreen = [&](const Vec3& point) { return Vec2(camera.WorldToScreen(point)); };
-    picture.monsters.push_back({target.node, aimSeen.value_or(onScreen(aim)), bodySeen.value_or(onScreen(target.body)),
-                                aim, target.body});
+    picture.monsters.push_back({.node = target.node,
+                                .aim = Vec2(camera.WorldToScreen(aim)),
+                                .body = Vec2(camera.WorldToScreen(target.body)),
+                                .aimInWorld = aim,
+                                .bodyInWorld = target.body});
   }
   return picture;
 }
