@@ -129,7 +129,7 @@ void Bot::RunErrands(Spending spending, bool hasLost) {
   run(BuyTalents);
 }
 
-void Bot::Campaign(int level, Spending spending) {
+void Bot::Campaign(int level, Spending spending, std::optional<float> leastHealth) {
   const Archive& record = Archive::Instance();
   GoHome();
   RunErrands(spending, /*hasLost=*/false);
@@ -140,6 +140,14 @@ void Bot::Campaign(int level, Spending spending) {
     fmt::print("battle: level {} {} in {:.0f} s at wave {}/{}, health {}/{}, revives {}, coins {}\n",
                outcome.level, outcome.isWon ? "won" : "lost", outcome.seconds, outcome.wave, outcome.waves,
                outcome.health, outcome.fullHealth, outcome.revives, record.goldCoin);
+    if (leastHealth &&
+        !(outcome.isWon && outcome.revives == 0 &&
+          static_cast<float>(outcome.health) >= *leastHealth * static_cast<float>(outcome.fullHealth))) {
+      throw Failure(
+          fmt::format("level {} was not won at the first try, without a revive and with at least {:.0f}%"
+                      " health left",
+                      outcome.level, *leastHealth * 100));
+    }
     RunErrands(spending, !outcome.isWon);
     if (record.level > outcome.level) tries = 0;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace playtest {
@@ -33,8 +34,10 @@ class Bot {
   Outcome Fight();
   // Plays the running battle for a while; it may end sooner.
   void FightFor(float seconds);
-  // Until the saved level is `level` and the home screen shows; prints a line for each battle.
-  void Campaign(int level, Spending spending);
+  // Until the saved level is `level` and the home screen shows; prints a line for each battle. With
+  // `leastHealth`, each battle must be won at the first try, without a revive, with at least that share of
+  // the player's health left.
+  void Campaign(int level, Spending spending, std::optional<float> leastHealth = std::nullopt);
 
  private:
   void RunErrands(Spending spending, bool hasLost);

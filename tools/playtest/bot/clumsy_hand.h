@@ -16,9 +16,9 @@ using namespace tolvane;
 
 // A newcomer's thumb on the touch pad, holding the trigger while it is down. It looks at the window a few
 // times a second and, a lag after a look, strokes the finger by what it saw: how many pixels the monster
-// nearest to the crosshair was from it, over how many the crosshair goes for a pixel of drag. That gain it learns as a person
-// does, from how far its first strokes moved the crosshair against the scene. The next stroke waits for a
-// look taken after this one ended. Each call queues at most one touch.
+// nearest to the crosshair was from it, over how many the crosshair goes for a pixel of drag. That gain it
+// learns as a person does, from how far its first strokes moved the crosshair against the scene. The next
+// stroke waits for a look taken after this one ended. Each call queues at most one touch.
 class ClumsyHand : public Hand {
  public:
   ClumsyHand(const Clumsiness& clumsiness, const Eye& eye, RandomStream& random);
@@ -28,9 +28,9 @@ class ClumsyHand : public Hand {
 
  private:
   struct Look {
-    float seenAt, actedOnAt;       // the time of the picture that it saw, and when the hand acts on it
-    std::optional<Vec2> miss;      // from the crosshair to the target, in screen pixels
-    std::optional<Vec3> target;    // the point of the world that it saw there
+    float seenAt, actedOnAt;     // the time of the picture that it saw, and when the hand acts on it
+    std::optional<Vec2> miss;    // from the crosshair to the target, in screen pixels
+    std::optional<Vec3> target;  // the point of the world that it saw there
   };
 
   float Draw(Span span) { return random_.Range(span.least, span.most); }

@@ -81,10 +81,8 @@ struct Skill {
 };
 
 // Someone who has played such games before.
-inline constexpr Skill kFairPlayer{.reactionSeconds = 0.3f,
-                                   .degreesPerSecond = 120,
-                                   .weakSpotPercent = 65,
-                                   .picksItsWeapons = true};
+inline constexpr Skill kFairPlayer{
+    .reactionSeconds = 0.3f, .degreesPerSecond = 120, .weakSpotPercent = 65, .picksItsWeapons = true};
 
 // The players below have not, and play as people did who were watched at a real window on a busy machine,
 // at 18 to 30 frames a second: they look at it eight times a second, take the revive when it is offered,
@@ -129,6 +127,7 @@ inline constexpr Skill kCarefulPlayer = [] {
   return skill;
 }();
 
+// Plays the pad as a mouse, quicker to act on what it sees than the clumsy player.
 inline constexpr Skill kPointer = [] {
   Skill skill = kNewcomer;
   skill.eye = kWindowEye;

@@ -92,7 +92,8 @@ int CountMonstersNear(const Vec3& point, float radius) {
 std::vector<Target> FindMonsters() {
   std::vector<Target> targets;
   for (const auto& monster : Game::instance().cur_level().Monsters()) {
-    if (!monster->isAlive() || monster->isDestroyed() || monster->IsDiggingOut() || !monster->config().IsExist)
+    if (!monster->isAlive() || monster->isDestroyed() || monster->IsDiggingOut() ||
+        !monster->config().IsExist)
       continue;
     Target& target = targets.emplace_back(Describe(*monster));
     const BodyPartDefine& parts = *monster->view()->body_parts;

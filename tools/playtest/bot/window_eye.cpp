@@ -20,7 +20,8 @@ Picture TakePicture() {
   Picture picture{.shownAt = Time::RealNow(), .crosshair = Game::instance().role().aimScreenPos()};
   const Camera& camera = *Game::instance().mainCamera();
   for (const Target& target : FindMonsters()) {
-    if (std::ranges::none_of(target.parts, [](const Vec3& part) { return SeenAt(part).has_value(); })) continue;
+    if (std::ranges::none_of(target.parts, [](const Vec3& part) { return SeenAt(part).has_value(); }))
+      continue;
     // Someone who sees a part of it knows where the rest is, also beyond the edge of the screen.
     const Vec3 aim = target.weakSpot.value_or(target.body);
     picture.monsters.push_back({.node = target.node,
