@@ -24,11 +24,9 @@ Picture TakePicture() {
       continue;
     // Someone who sees a part of it knows where the rest is, also beyond the edge of the screen.
     const Vec3 aim = target.weakSpot.value_or(target.body);
-    picture.monsters.push_back({.node = target.node,
-                                .aim = Vec2(camera.WorldToScreen(aim)),
+    picture.monsters.push_back({.aim = Vec2(camera.WorldToScreen(aim)),
                                 .body = Vec2(camera.WorldToScreen(target.body)),
-                                .aimInWorld = aim,
-                                .bodyInWorld = target.body});
+                                .aimInWorld = aim});
   }
   return picture;
 }

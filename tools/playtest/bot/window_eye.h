@@ -12,11 +12,10 @@ namespace playtest {
 
 using namespace tolvane;
 
-// One monster in a picture of the screen, with the points of the world that it was drawn at.
+// One monster in a picture of the screen.
 struct SeenMonster {
-  NodeRef node;
-  Vec2 aim, body;  // on the screen: its head as it looks (or its body), and its body's middle
-  Vec3 aimInWorld, bodyInWorld;
+  Vec2 aim, body;   // on the screen: its head as it looks (or its body), and its body's middle
+  Vec3 aimInWorld;  // the point of the world that `aim` shows
 };
 
 // What the window showed at one moment.
@@ -41,8 +40,6 @@ class WindowEye {
   std::optional<Picture> Look();
   // How long after a look the hand acts on it.
   float DrawLag() { return random_.Range(eye_.lagSeconds.least, eye_.lagSeconds.most); }
-  // Looks that come while the hand is busy are not taken.
-  void SkipLooksUntil(float time) { next_look_at_ = std::max(next_look_at_, time); }
 
  private:
   const Eye& eye_;
