@@ -9,9 +9,28 @@
 namespace playtest {
 namespace {
 
-// The options that stand alone.
+// The options that stand alone. The first is the clumsy player's old name.
 constexpr std::string_view kNovice = "--novice";
 constexpr std::string_view kReboot = "--reboot";
+
+struct Player {
+  std::string_view name;
+  const Skill& skill;
+};
+constexpr Player kPlayers[] = {{"fair", kFairPlayer},
+                               {"clumsy", kClumsyPlayer},
+                               {"careful", kCarefulPlayer},
+                               {"pointer", kPointer},
+                               {"still-thumb", kStillThumb}};
+
+Skill PlayerNamed(const std::string& name) {
+  for (const Player& player : kPlayers) {
+    if (player.name == name) return player.skill;
+  }
+  std::string names;
+  for (const Player& player : kPlayers) names += fmt::format(" {}", player.name);
+  throw Failure(fmt::format("there is no player '{}'; there are{}", name, names));
+}
 
 std::int64_t ParseClock(const std::string& text) {
   CalendarTime time;
@@ -58,7 +77,9 @@ void Options::Set(const std::string& name, const std::string& value, const std::
     ++boot;
     steady = 0;
   } else if (name == kNovice) {
-    skill = kNewcomer;
+    skill = kClumsyPlayer;
+  } else if (name == "--player") {
+    skill = PlayerNamed(value);
   } else if (Preparations::Has(name)) {
     const std::string line = name + ' ' + value;
     Arguments arguments(line);

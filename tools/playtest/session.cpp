@@ -55,12 +55,12 @@ Session::Session(const Options& options)
 
 Session::~Session() = default;
 
-void Session::Step() {
+void Session::Step(float seconds) {
   if (engine_.HasFocus()) {
-    const auto frame = [this] { engine_.Step(kFrameSeconds); };
+    const auto frame = [this, seconds] { engine_.Step(seconds); };
     runFrame ? runFrame(frame) : frame();
   } else {
-    DeviceClock::Pass(kFrameSeconds);
+    DeviceClock::Pass(seconds);
   }
   log.CheckErrors();
 }

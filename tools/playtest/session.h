@@ -26,7 +26,7 @@ class Session {
 
   // One frame; throws Failure when the game has logged an error that is not allowed. Without the focus
   // only the device clock moves, as for a game in the background.
-  void Step();
+  void Step(float seconds = kFrameSeconds);
   // One frame, and more while touches wait for one of their own: the game has then seen them all.
   void StepUntilTaken();
   void Wait(float seconds);

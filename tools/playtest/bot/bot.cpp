@@ -39,7 +39,9 @@ bool IsDecided() {
 // Offers come when the level map has moved on.
 bool IsMapMoving() { return !ActiveNodes("Mask_Anime").empty(); }
 
-bool ClearTheWay(Session& session) { return AnswerPrompt(session) || BackOut(session); }
+bool ClearTheWay(Session& session) {
+  return TakeRevive(session) || AnswerPrompt(session) || BackOut(session);
+}
 
 }  // namespace
 
@@ -100,7 +102,14 @@ Bot::Outcome Bot::Fight() {
     GiveUpAfter(start, kLongestBattle, "finish the battle");
     return false;
   });
-  return {level.levelID(), level.isPass, level.battleTime, std::max(role.hp(), 0), role.hpMax()};
+  return {.level = level.levelID(),
+          .isWon = level.isPass,
+          .seconds = level.battleTime,
+          .health = std::max(role.hp(), 0),
+          .fullHealth = role.hpMax(),
+          .revives = Game::instance().reviveTimes,
+          .wave = level.waveNum(),
+          .waves = static_cast<int>(level.config->MonsterWaveIDs.size())};
 }
 
 void Bot::FightFor(float seconds) {
@@ -120,7 +129,7 @@ void Bot::RunErrands(Spending spending, bool hasLost) {
   run(BuyTalents);
 }
 
-void Bot::Campaign(int level, Spending spending) {
+void Bot::Campaign(int level, Spending spending, std::optional<float> leastHealth) {
   const Archive& record = Archive::Instance();
   GoHome();
   RunErrands(spending, /*hasLost=*/false);
@@ -128,9 +137,17 @@ void Bot::Campaign(int level, Spending spending) {
     if (tries > kMostTries) throw Failure(fmt::format("the bot is stopped at level {}", record.level));
     const Outcome outcome = Fight();
     GoHome();
-    fmt::print("battle: level {} {} in {:.0f} s, health {}/{}, coins {}\n", outcome.level,
-               outcome.isWon ? "won" : "lost", outcome.seconds, outcome.health, outcome.fullHealth,
-               record.goldCoin);
+    fmt::print("battle: level {} {} in {:.0f} s at wave {}/{}, health {}/{}, revives {}, coins {}\n",
+               outcome.level, outcome.isWon ? "won" : "lost", outcome.seconds, outcome.wave, outcome.waves,
+               outcome.health, outcome.fullHealth, outcome.revives, record.goldCoin);
+    if (leastHealth &&
+        !(outcome.isWon && outcome.revives == 0 &&
+          static_cast<float>(outcome.health) >= *leastHealth * static_cast<float>(outcome.fullHealth))) {
+      throw Failure(
+          fmt::format("level {} was not won at the first try, without a revive and with at least {:.0f}%"
+                      " health left",
+                      outcome.level, *leastHealth * 100));
+    }
     RunErrands(spending, !outcome.isWon);
     if (record.level > outcome.level) tries = 0;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace playtest {
@@ -15,6 +16,8 @@ class Bot {
     bool isWon = false;
     float seconds = 0;
     int health = 0, fullHealth = 0;
+    int revives = 0;
+    int wave = 0, waves = 0;  // the last wave that started, of the level's
   };
 
   // With `Never` it still claims its rewards, but buys only what a guide makes it buy.
@@ -31,8 +34,10 @@ class Bot {
   Outcome Fight();
   // Plays the running battle for a while; it may end sooner.
   void FightFor(float seconds);
-  // Until the saved level is `level` and the home screen shows; prints a line for each battle.
-  void Campaign(int level, Spending spending);
+  // Until the saved level is `level` and the home screen shows; prints a line for each battle. With
+  // `leastHealth`, each battle must be won at the first try, without a revive, with at least that share of
+  // the player's health left.
+  void Campaign(int level, Spending spending, std::optional<float> leastHealth = std::nullopt);
 
  private:
   void RunErrands(Spending spending, bool hasLost);

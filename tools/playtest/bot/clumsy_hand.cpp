@@ -7,7 +7,6 @@
 #include "game/core/flow/level.h"
 #include "game/player/role.h"
 #include "tools/playtest/bot/aiming_thumb.h"
-#include "tools/playtest/session.h"
 
 namespace playtest {
 namespace {
@@ -20,12 +19,6 @@ constexpr float kFirstGuessedGain = 1;
 constexpr int kStrokesToLearnFrom = 3;
 constexpr float kShortestStrokeToLearnFrom = 40;
 
-Vec2 Towards(Vec2 from, Vec2 to, float most) {
-  const Vec2 way = to - from;
-  const float length = glm::length(way);
-  return length <= most ? to : from + way * (most / length);
-}
-
 std::optional<Vec2> MissOf(const Vec3& target) {
   const Game& game = Game::instance();
   const Vec3 seen = game.mainCamera()->WorldToScreen(target);
@@ -35,21 +28,24 @@ std::optional<Vec2> MissOf(const Vec3& target) {
 
 }  // namespace
 
-ClumsyHand::ClumsyHand(const Clumsiness& clumsiness, RandomStream& random)
+ClumsyHand::ClumsyHand(const Clumsiness& clumsiness, const Eye& eye, RandomStream& random)
     : clumsiness_(clumsiness),
       random_(random),
+      eye_(eye, random),
       reading_seconds_(Draw(clumsiness.readingSeconds)),
       gain_(kFirstGuessedGain) {}
 
-bool ClumsyHand::IsReading() const { return Game::instance().cur_level().battleTime < reading_seconds_; }
+bool ClumsyHand::IsReading() const { return BattleTime() < reading_seconds_; }
 
-void ClumsyHand::Act(const std::optional<Vec3>& target) {
+void ClumsyHand::Act(float frameSeconds) {
+  eye_.Watch();
+  if (IsReading()) return;
   const float now = Time::RealNow();
   if (press_due_) return Press(*std::exchange(press_due_, std::nullopt), is_stroking_);
   if (Rests(now)) return;
-  TakeLook(now, target);
+  TakeLook(now);
   if (is_stroking_) {
-    *finger_ = Towards(*finger_, stroke_end_, clumsiness_.pixelsPerSecond * Session::kFrameSeconds);
+    *finger_ = Towards(*finger_, stroke_end_, clumsiness_.pixelsPerSecond * frameSeconds);
     Input::Get().FingerMove(kThumb, *finger_);
     if (*finger_ == stroke_end_) {
       is_stroking_ = false;
@@ -64,7 +60,7 @@ void ClumsyHand::Act(const std::optional<Vec3>& target) {
   if (looks_.empty() || looks_.front().actedOnAt > now) return;
   const Look look = looks_.front();
   looks_.pop_front();
-  Decide(look, target);
+  Decide(look);
 }
 
 void ClumsyHand::Lift() {
@@ -76,9 +72,10 @@ void ClumsyHand::Lift() {
 }
 
 bool ClumsyHand::Rests(float now) {
+  if (!clumsiness_.restSeconds) return false;
   if (next_rest_at_ == 0) next_rest_at_ = now + Draw(clumsiness_.secondsBetweenRests);
   if (now >= next_rest_at_) {
-    rest_until_ = now + Draw(clumsiness_.restSeconds);
+    rest_until_ = now + Draw(*clumsiness_.restSeconds);
     next_rest_at_ = rest_until_ + Draw(clumsiness_.secondsBetweenRests);
     looks_.clear();
     stroke_ended_at_ = rest_until_;
@@ -88,13 +85,19 @@ bool ClumsyHand::Rests(float now) {
   return now < rest_until_;
 }
 
-void ClumsyHand::TakeLook(float now, const std::optional<Vec3>& target) {
-  if (now < next_look_at_) return;
-  next_look_at_ = now + 1 / clumsiness_.looksPerSecond;
-  looks_.push_back({now, now + Draw(clumsiness_.lagSeconds), target ? MissOf(*target) : std::nullopt});
+void ClumsyHand::TakeLook(float now) {
+  const std::optional<Picture> picture = eye_.Look();
+  if (!picture) return;
+  Look look{picture->shownAt, now + eye_.DrawLag(), std::nullopt, std::nullopt};
+  if (const SeenMonster* monster = picture->Nearest()) {
+    look.miss = monster->aim - picture->crosshair;
+    look.target = monster->aimInWorld;
+  }
+  looks_.push_back(look);
 }
 
-void ClumsyHand::Decide(const Look& look, const std::optional<Vec3>& target) {
+void ClumsyHand::Decide(const Look& look) {
+  const std::optional<Vec3>& target = look.target;
   if (!look.miss) return;
   if (!finger_) return Press(GrabbingPoint());
   if (std::exchange(has_overshot_, false)) return StrokeFor(*look.miss * clumsiness_.correction, target);

@@ -6,36 +6,38 @@
 #include "engine/core/random.h"
 #include "engine/math/math.h"
 #include "game/base.h"
+#include "tools/playtest/bot/hand.h"
 #include "tools/playtest/bot/skill.h"
+#include "tools/playtest/bot/window_eye.h"
 
 namespace playtest {
 
 using namespace tolvane;
 
-// A newcomer's thumb on the touch pad, holding the trigger while it is down. It looks at the screen a few
-// times a second and, a lag after a look, strokes the finger by what it saw: how many pixels the target was
-// from the crosshair, over how many the crosshair goes for a pixel of drag. That gain it learns as a person
-// does, from how far its first strokes moved the crosshair against the scene. The next stroke waits for a
-// look taken after this one ended. Each call queues at most one touch.
-class ClumsyHand {
+// A newcomer's thumb on the touch pad, holding the trigger while it is down. It looks at the window a few
+// times a second and, a lag after a look, strokes the finger by what it saw: how many pixels the monster
+// nearest to the crosshair was from it, over how many the crosshair goes for a pixel of drag. That gain it
+// learns as a person does, from how far its first strokes moved the crosshair against the scene. The next
+// stroke waits for a look taken after this one ended. Each call queues at most one touch.
+class ClumsyHand : public Hand {
  public:
-  ClumsyHand(const Clumsiness& clumsiness, RandomStream& random);
+  ClumsyHand(const Clumsiness& clumsiness, const Eye& eye, RandomStream& random);
 
-  // One frame. `target` is the point it goes for, if it sees one.
-  void Act(const std::optional<Vec3>& target);
-  void Lift();
-  bool IsReading() const;
+  void Act(float frameSeconds) override;
+  void Lift() override;
 
  private:
   struct Look {
-    float seenAt, actedOnAt;
-    std::optional<Vec2> miss;  // from the crosshair to the target, in screen pixels
+    float seenAt, actedOnAt;     // the time of the picture that it saw, and when the hand acts on it
+    std::optional<Vec2> miss;    // from the crosshair to the target, in screen pixels
+    std::optional<Vec3> target;  // the point of the world that it saw there
   };
 
   float Draw(Span span) { return random_.Range(span.least, span.most); }
+  bool IsReading() const;
   bool Rests(float now);
-  void TakeLook(float now, const std::optional<Vec3>& target);
-  void Decide(const Look& look, const std::optional<Vec3>& target);
+  void TakeLook(float now);
+  void Decide(const Look& look);
   // `way` is how far the crosshair is meant to go on the screen; `target` is where it is seen now.
   void StrokeFor(Vec2 way, const std::optional<Vec3>& target);
   void LearnFromStroke();
@@ -46,9 +48,9 @@ class ClumsyHand {
 
   const Clumsiness& clumsiness_;
   RandomStream& random_;
+  WindowEye eye_;
   const float reading_seconds_;
   std::deque<Look> looks_;
-  float next_look_at_ = 0;
   float next_rest_at_ = 0, rest_until_ = 0;
   std::optional<Vec2> finger_;
   Vec2 stroke_start_{0}, stroke_end_{0};

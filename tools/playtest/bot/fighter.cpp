@@ -47,18 +47,24 @@ float DamageAt(const GunBase& gun, float distance) {
 }  // namespace
 
 Fighter::Fighter(Session& session)
-    : session_(session), skill_(session.skill), thumb_(session.skill.degreesPerSecond) {
-  if (skill_.clumsiness) clumsy_hand_.emplace(*skill_.clumsiness, session.random);
-}
+    : session_(session),
+      skill_(session.skill),
+      thumb_(session.skill.degreesPerSecond),
+      hand_(MakeHand(session.skill, session.random)) {}
 
 void Fighter::LetGo() {
   thumb_.Lift();
-  if (clumsy_hand_) clumsy_hand_->Lift();
+  if (hand_) hand_->Lift();
 }
 
 void Fighter::Act() {
   if (!Player().activeGun()) throw Failure("the player has no gun");
-  if (clumsy_hand_ && Player().isActiveGun()) return ActClumsily(ChooseTarget(FindTargets()));
+  if (hand_ && Player().isActiveGun()) {
+    const std::optional<Span>& frame = skill_.frameSeconds;
+    const float seconds = frame ? session_.random.Range(frame->least, frame->most) : Session::kFrameSeconds;
+    hand_->Act(seconds);
+    return session_.Step(seconds);
+  }
   // A press made on the last grenade does not fire the gun that follows it.
   if (std::exchange(had_grenade_, !Player().isActiveGun()) && Player().isActiveGun()) thumb_.Lift();
   const std::vector<Target> targets = FindTargets();
@@ -71,15 +77,6 @@ void Fighter::Act() {
     } else {
       thumb_.TurnToward(AimPoint(*target));
     }
-  }
-  session_.Step();
-}
-
-void Fighter::ActClumsily(const Target* target) {
-  if (!clumsy_hand_->IsReading()) {
-    const bool goesFor = target && goes_for_weak_spot_;
-    clumsy_hand_->Act(target ? std::optional(goesFor ? target->weakSpot.value_or(target->body) : target->body)
-                             : std::nullopt);
   }
   session_.Step();
 }

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "tools/playtest/bot/aiming_thumb.h"
-#include "tools/playtest/bot/clumsy_hand.h"
+#include "tools/playtest/bot/hand.h"
 #include "tools/playtest/bot/skill.h"
 #include "tools/playtest/bot/targets.h"
 
@@ -12,7 +13,7 @@ namespace playtest {
 class Session;
 
 // Plays a battle as a person would: slow to react, limited in turning, and unsteady of hand, each as much
-// as the session's skill says.
+// as the session's skill says; or, with a newcomer's hand, as that hand plays.
 class Fighter {
  public:
   explicit Fighter(Session& session);
@@ -29,12 +30,11 @@ class Fighter {
   bool ChangeWeapon(const Target& target);
   bool UseSecondary(const Target& target);
   bool TapIfReachable(std::string_view path);
-  void ActClumsily(const Target* target);
 
   Session& session_;
   const Skill& skill_;
   AimingThumb thumb_;
-  std::optional<ClumsyHand> clumsy_hand_;
+  std::unique_ptr<Hand> hand_;
   NodeRef target_;
   float noticed_at_ = 0;
   bool goes_for_weak_spot_ = false;

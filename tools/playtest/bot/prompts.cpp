@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/ui/text.h"
 #include "tools/playtest/session.h"
 #include "tools/playtest/sight.h"
 
@@ -27,6 +28,8 @@ constexpr std::string_view kWaysBack[] = {"Close", "close", "CloseBtn", "cancel"
 // These have no button for it: a tap beside them closes them.
 constexpr std::string_view kBackdrops[] = {"TriplePanel/Mask", "GMUI(Clone)/Mask"};
 constexpr Vec2 kBesideEverything{20, 20};
+// What the simulated video's count-down says at its end.
+constexpr std::string_view kVideoWatched = "complete!";
 
 bool TapFirstOf(Session& session, std::span<const std::string_view> paths) {
   for (std::string_view path : paths) {
@@ -42,6 +45,15 @@ bool TapFirstOf(Session& session, std::span<const std::string_view> paths) {
 
 bool AnswerPrompt(Session& session) { return TapFirstOf(session, kAnswers); }
 bool LeaveResult(Session& session) { return TapFirstOf(session, kWaysOn); }
+
+bool TakeRevive(Session& session) {
+  static constexpr std::string_view kRevive[] = {"ReviveBtn"};
+  if (!session.skill.takesRevives) return false;
+  // A video closed before its end grants nothing.
+  const NodeRef countDown = FindShown("AdTestUI(Clone)/CountDownTxt");
+  if (countDown && countDown->Need<Text>()->text != kVideoWatched) return true;
+  return TapFirstOf(session, kRevive);
+}
 
 bool BackOut(Session& session) {
   if (TapFirstOf(session, kWaysBack)) return true;

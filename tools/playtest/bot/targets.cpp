@@ -89,6 +89,21 @@ int CountMonstersNear(const Vec3& point, float radius) {
       }));
 }
 
+std::vector<Target> FindMonsters() {
+  std::vector<Target> targets;
+  for (const auto& monster : Game::instance().cur_level().Monsters()) {
+    if (!monster->isAlive() || monster->isDestroyed() || monster->IsDiggingOut() ||
+        !monster->config().IsExist)
+      continue;
+    Target& target = targets.emplace_back(Describe(*monster));
+    const BodyPartDefine& parts = *monster->view()->body_parts;
+    for (const auto* list : {&parts.headParts, &parts.bodyParts, &parts.handParts, &parts.footParts}) {
+      for (const Handle<Collider>& part : *list) target.parts.push_back(MiddleOf(*part));
+    }
+  }
+  return targets;
+}
+
 std::vector<Target> FindTargets() {
   std::vector<Target> targets;
   for (const auto& monster : Game::instance().cur_level().Monsters()) {

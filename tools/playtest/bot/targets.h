@@ -18,10 +18,14 @@ struct Target {
   // Roughly in metres toward the front line: the highest is shot first.
   float urgency = 0;
   bool isMonster = false;
+  // The middles of all its parts, where it can be seen: only for FindMonsters.
+  std::vector<Vec3> parts;
 };
 
 // The monsters, useful barrels, thrown objects and pickups of the running battle.
 std::vector<Target> FindTargets();
+// Only the living counted monsters that are out of the ground: what a newcomer goes for.
+std::vector<Target> FindMonsters();
 // The living counted monsters within `radius` of a point.
 int CountMonstersNear(const Vec3& point, float radius);
 

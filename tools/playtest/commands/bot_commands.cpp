@@ -1,5 +1,7 @@
 // Hands the game to the bot or to the monkey.
 
+#include <optional>
+
 #include "tools/playtest/bot/bot.h"
 #include "tools/playtest/bot/monkey.h"
 #include "tools/playtest/session.h"
@@ -12,11 +14,22 @@ Action Fight(Arguments& arguments) {
   return [seconds = arguments.Seconds()](Session& session) { Bot(session).FightFor(seconds); };
 }
 
+// campaign LEVEL [upgrades|no-upgrades] [at-once PERCENT]
 Action Campaign(Arguments& arguments) {
   const int level = arguments.Whole("a level");
-  const auto spending =
-      arguments.IsEmpty() ? Bot::Spending::Sensible : Bot::Spending(arguments.Choice("upgrades no-upgrades"));
-  return [level, spending](Session& session) { Bot(session).Campaign(level, spending); };
+  auto spending = Bot::Spending::Sensible;
+  std::optional<float> leastHealth;
+  while (!arguments.IsEmpty()) {
+    const int word = arguments.Choice("upgrades no-upgrades at-once");
+    if (word < 2) {
+      spending = Bot::Spending(word);
+    } else {
+      leastHealth = static_cast<float>(arguments.Whole("a share of health in percent")) / 100;
+    }
+  }
+  return [level, spending, leastHealth](Session& session) {
+    Bot(session).Campaign(level, spending, leastHealth);
+  };
 }
 
 Action Monkey(Arguments& arguments) {
