@@ -52,7 +52,8 @@ void Slider::OnPointerDown(const Pointer& pointer) {
 void Slider::OnDrag(const Pointer& pointer) { Follow(pointer); }
 
 void Slider::Follow(const Pointer& pointer) {
-  if (!IsUsable()) return;
+  // A press made before the slider could be seen moves it no more than it clicks a button.
+  if (!IsUsable() || !IsPressMeant()) return;
   const Handle<Rect> part = knob ? knob : fill;
   Rect& track = *Rect::Of(part ? *part->node().Parent() : node());
   const Area box = track.Box();

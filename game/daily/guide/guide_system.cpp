@@ -138,6 +138,8 @@ void GuideSystem::DoGuide() {
     // A thumb that stays on the pad would have the change of weapon refused.
     UISystem::mainui().ReleaseTrigger();
   }
+  // Its page kept the free bonus back until now.
+  if (GuideType() == BigDialGuide) UISystem::successui().OpenFreeBonus();
   OpenGuideUI();
 }
 

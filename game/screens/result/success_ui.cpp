@@ -34,6 +34,12 @@ constexpr float kCoinFlightSeconds = 1;
 
 bool IsVideoMultiplier() { return DynamicConfig::instance()->isGrowthModeAD; }
 
+// The free bonus is the dial guide's lesson: taken before the guide opened, its coins would fly past it.
+bool IsDialGuideDue() {
+  const GuideSystem& guides = GuideSystem::instance();
+  return guides.isPending() && guides.GuideType() == EnumNoviceGuideID::BigDialGuide;
+}
+
 std::string RateText(float rate) { return FormatText("X{0}", std::clamp(rate, kMinRate, kMaxRate)); }
 
 }  // namespace
@@ -126,6 +132,7 @@ void SuccessUI::ShowButtons() {
   multiplier_btn_->Need("free")->SetActive(is_free_);
   multiplier_btn_->Need("official")->SetActive(!is_free_);
   multiplier_btn_->SetActive(canMultiply);
+  multiplier_btn_->Need<Button>()->interactable = !(is_free_ && IsDialGuideDue());
   multiplier->alpha = 0;
   next->alpha = canMultiply ? 0 : 1;
   nextButton->interactable = !canMultiply;
@@ -143,6 +150,10 @@ void SuccessUI::ShowDebugFigures() {
   SetText(node()->Need("TestBattleTime"),
           "本次战斗耗时为：" + TimeHelper::GetTimeString(ToInt(level.battleTime)));
   SetText(node()->Need("TestHeadShot"), FormatText("本次战斗爆头率为: {0}%", HeadShotOdds(level)));
+}
+
+void SuccessUI::OpenFreeBonus() {
+  if (multiplier_btn_) multiplier_btn_->Need<Button>()->interactable = true;
 }
 
 void SuccessUI::OnAdLoaded() {

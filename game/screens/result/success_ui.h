@@ -19,6 +19,9 @@ class SuccessUI : public UIBase {
   // get it back. A multiplier or a spin taken since the page opened pays here what it adds.
   void KeepResult();
 
+  // The lucky dial's guide has opened over the page: the free bonus, which waited for it, may be taken.
+  void OpenFreeBonus();
+
   // The coins that the page pays in all, when it is kept or left.
   int totalCoinNum() const { return total_coin_num_; }
 

@@ -89,6 +89,16 @@ TEST_F(WidgetsTest, ASliderClampsAndItsKnobFollowsTheFinger) {
   EXPECT_NEAR(slider->Value(), 30, 0.01);
   EXPECT_NEAR(AreaOf("Options/Slider/Travel/Knob").Centre().x, quarter.x, 0.01);
   EXPECT_EQ(UiSystem::Get().Hit(AreaOf("Options/Progress").Centre()), canvas->Need("Options"));
+  Up(quarter);
+
+  // A press made as the slider appears was meant for what showed before: nor does its drag move it.
+  const NodeRef options = canvas->Need("Options");
+  options->SetActive(false);
+  Step();
+  options->SetActive(true);
+  Down(AreaOf("Options/Slider").Centre());
+  Move(AreaOf("Options/Slider/Travel").At({0.75f, 0.5f}));
+  EXPECT_NEAR(slider->Value(), 30, 0.01);
 }
 
 TEST_F(WidgetsTest, ADropdownListsItsOptionsOverEverythingUntilOneIsChosen) {
