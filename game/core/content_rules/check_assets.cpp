@@ -31,6 +31,10 @@ void RequireIconInBothLooks(const RowCheck& check, const std::string& path) {
   RequireAsset<Sprite>(check, path + "_0");
 }
 
+bool IsDrop(const ABAsset& value) {
+  return &value == &GlobalConfig::DROP_COIN_RES || &value == &GlobalConfig::DROP_HEART_RES;
+}
+
 void CheckTuningAssets() {
   GlobalConfig().VisitFields([&]<class T>(std::string_view key, const T& value) {
     if constexpr (std::is_same_v<T, ABAsset>) {
@@ -39,8 +43,12 @@ void CheckTuningAssets() {
       const RowCheck check = RowCheck::Key(key);
       if (&value == &GlobalConfig::FROZEN_MATERIAL) {
         RequireAsset<Material>(check, value.ab + '/' + value.prefab);
+      } else if (IsDrop(value) && !ABAsset::IsValid(value)) {
+        // A drop without a model flies to the bar at once, and pays as ever.
+        check.Expect(false, "{0} names no asset, so its drops are not shown", key);
       } else {
-        // The game uses every other one, so an empty one, which a cell that is no asset gives, names nothing.
+        // The game uses every other one without a stand-in, so an empty one, which a cell that is no asset
+        // gives, names nothing.
         RequireTemplate(check, value);
       }
     }
