@@ -110,11 +110,20 @@ void CheckTuningLists() {
               "last sector with a weight", dialWeight, kHighestRoll);
 }
 
+// A wait that has passed offers again, so a negative one is played as none.
+void CheckWaits() {
+  RowCheck::Key("GATLIN_GUN_USE_CD")
+      .Expect(GlobalConfig::GATLIN_GUN_USE_CD >= 0, "GATLIN_GUN_USE_CD is negative, which is no wait");
+  RowCheck::Key("CN_WATCH_VIDEO_CD")
+      .Expect(GlobalConfig::CN_WATCH_VIDEO_CD >= 0, "CN_WATCH_VIDEO_CD is negative, which is no wait");
+}
+
 }  // namespace
 
 void CheckDailyRewards() {
   CheckTasks();
   CheckTuningLists();
+  CheckWaits();
 }
 
 }  // namespace tolvane::ContentRules

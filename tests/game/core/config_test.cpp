@@ -11,6 +11,7 @@
 #include "game/core/config/rows/language_config.h"
 #include "game/core/archive/archive.h"
 #include "game/daily/dial/dial_item.h"
+#include "game/store/assets_ui.h"
 #include "framework/core/config/config_utils.h"
 #include "framework/core/stats/value_modifier.h"
 #include "tests/game/support/tables_test.h"
@@ -474,6 +475,11 @@ TEST_F(ConfigTest, RefusesWhatCannotBePlayedAndAcceptsWhatCan) {
        [] { return GlobalConfig::DROP_COIN_RES.IsEmpty(); }},
       {"GlobalConfig", SetKey("DROP_HEART_RES", "Items*"), "Config/GlobalConfig.txt:10",
        "DROP_HEART_RES names no asset", [] { return GlobalConfig::DROP_HEART_RES.prefab.empty(); }},
+      // A wait that has passed offers again.
+      {"GlobalConfig", SetKey("GATLIN_GUN_USE_CD", "-10"), "Config/GlobalConfig.txt:31",
+       "GATLIN_GUN_USE_CD is negative, which is no wait", [] { return GlobalConfig::GATLIN_GUN_USE_CD == -10; }},
+      {"GlobalConfig", SetKey("CN_WATCH_VIDEO_CD", "-5"), "Config/GlobalConfig.txt:137",
+       "CN_WATCH_VIDEO_CD is negative, which is no wait", [] { return AssetsUI::DiamondVideoWait() < 0; }},
       // The dial gives a roll above the total the last sector with a weight.
       {"GlobalConfig", SetKey("REWARD_TURN_TABLE_8", "5*0*4"), "Config/GlobalConfig.txt:113",
        "the dial's weights total 99, below 100",
