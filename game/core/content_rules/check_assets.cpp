@@ -1,3 +1,5 @@
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/ragdoll.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
@@ -55,6 +57,19 @@ void CheckTuningAssets() {
   });
 }
 
+// A monster that a blast does not destroy at once stands on a rig, which the game takes from its model: one of
+// a barrel's or a mount's kind would throw when it is made.
+void CheckMonsterRig(const RowCheck& check, const MonsterConfig& monster) {
+  using enum EnumMonsterAIType;
+  if (monster.AIType == BOMB || monster.AIType == MOUNT) return;
+  const std::string path = monster.ModelPath + '/' + monster.Model;
+  const Asset<Template> model = Assets::Load<Template>(path);
+  if (!model) return;  // RequireTemplate names it
+  const NodeRef body = model->Root().Find("Body"), rig = model->Root().Find("RagdollRig");
+  check.Require(body && body->Get<NavAgent>() && rig && rig->Get<Ragdoll>() && model->Root().Find("Behaviours"),
+                "{0} has no rig, which a monster of AIType {1} stands on", path, int(monster.AIType));
+}
+
 void CheckBattleAssets() {
   for (const LevelConfig& level : Tables::level_config.GetDatas()) {
     const RowCheck check("LevelConfig", ConfigManager::level_config, level);
@@ -65,6 +80,7 @@ void CheckBattleAssets() {
   for (const MonsterConfig& monster : Tables::monster_config.GetDatas()) {
     const RowCheck check("MonsterConfig", ConfigManager::monster_config, monster);
     RequireTemplate(check, {monster.ModelPath, monster.Model});
+    CheckMonsterRig(check, monster);
     RequireTemplateIfNamed(check, {monster.WeaponPath, monster.WeaponRes});
     RequireTemplateIfNamed(check, {monster.WeaponBombEffectPath, monster.WeaponBombEffect});
     RequireTemplateIfNamed(check, {monster.BombEffectPath, monster.BombEffect});

@@ -180,6 +180,14 @@ std::function<std::string(std::string)> SetCell(std::string id, std::string colu
   };
 }
 
+// The text of a table with a copy of the row `id`, as the row `copy`, at its end.
+std::function<std::string(std::string)> CopyRow(std::string id, std::string copy) {
+  return [=](const std::string& text) {
+    const size_t start = text.find('\n' + id + '\t') + 1 + id.size();
+    return text + copy + text.substr(start, text.find('\n', start) + 1 - start);
+  };
+}
+
 std::string Located(const std::vector<ContentProblem>& problems) {
   std::string all;
   for (const ContentProblem& problem : problems) all += problem.Located() + '\n';
@@ -303,6 +311,10 @@ TEST_F(ConfigTest, RefusesWhatCannotBePlayedAndAcceptsWhatCan) {
       {"MonsterConfig", SetCell("101", "AIType", "13"), "Config/MonsterConfig.txt:55",
        "AIType 13 has no behaviour, and a counted monster without one is never removed"},
       {"MonsterConfig", SetCell("101", "AIType", "0"), "Config/MonsterConfig.txt:55", "AIType 0 has no behaviour"},
+      {"MonsterConfig", SetCell("1", "AIType", "13"), "Config/MonsterConfig.txt:11",
+       "Monsters/Barrel has no rig, which a monster of AIType 13 stands on"},
+      {"MonsterConfig", SetCell("1", "AIType", "1"), "Config/MonsterConfig.txt:11",
+       "Monsters/Barrel has no rig, which a monster of AIType 1 stands on"},
       {"GunConfig", Replace("101\t1\tSparrow\t0\t0", "101\t1\tSparrow\t0\t5"), "Config/GlobalConfig.txt:15",
        "no starting gun has NeedGold and NeedLevel 0, so a new player has none in hand"},
       {"GlobalConfig", SetKey("INIT_WEAPON_TYPES", "5"), "Config/GlobalConfig.txt:15",
@@ -425,9 +437,12 @@ TEST_F(ConfigTest, RefusesWhatCannotBePlayedAndAcceptsWhatCan) {
        Replace("Heart drop\tDROP_HEART_RES", "Nothing reads it\tNO_LIST\tints\tParseIntList\t1\nHeart drop\tDROP_HEART_RES"),
        "Config/GlobalConfig.txt:10", "config struct which not find property NO_LIST",
        [] { return GlobalConfig::DROP_HEART_RES == ABAsset{"Items", "Heart"}; }},
-      {"MonsterConfig", SetCell("1", "AIType", "13"), "Config/MonsterConfig.txt:11",
-       "AIType 13 has no behaviour: the monster stands still",
-       [] { return int(ConfigManager::monster_config.Find(1)->AIType) == 13; }},
+      {"MonsterConfig",
+       [](const std::string& text) {
+         return SetCell("199", "IsExist", "0")(SetCell("199", "AIType", "13")(CopyRow("101", "199")(text)));
+       },
+       "Config/MonsterConfig.txt:78", "AIType 13 has no behaviour: the monster stands still",
+       [] { return int(ConfigManager::monster_config.Find(199)->AIType) == 13; }},
       {"MonsterConfig", SetCell("107", "MonsterSkill", "1"), "Config/MonsterConfig.txt:61",
        "MonsterSkill 1 is not cast: only a melee monster casts the aura",
        [] { return ConfigManager::monster_config.Find(107)->MonsterSkill == 1; }},
