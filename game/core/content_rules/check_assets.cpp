@@ -57,8 +57,8 @@ void CheckTuningAssets() {
   });
 }
 
-// A monster that a blast does not destroy at once stands on a rig, which the game takes from its model: one of
-// a barrel's or a mount's kind would throw when it is made.
+// Every monster but a barrel or a mount, which a blast destroys at once, stands on a rig that the game takes
+// from its model when it makes the monster, and throws there without one.
 void CheckMonsterRig(const RowCheck& check, const MonsterConfig& monster) {
   using enum EnumMonsterAIType;
   if (monster.AIType == BOMB || monster.AIType == MOUNT) return;
@@ -66,8 +66,9 @@ void CheckMonsterRig(const RowCheck& check, const MonsterConfig& monster) {
   const Asset<Template> model = Assets::Load<Template>(path);
   if (!model) return;  // RequireTemplate names it
   const NodeRef body = model->Root().Find("Body"), rig = model->Root().Find("RagdollRig");
-  check.Require(body && body->Get<NavAgent>() && rig && rig->Get<Ragdoll>() && model->Root().Find("Behaviours"),
-                "{0} has no rig, which a monster of AIType {1} stands on", path, int(monster.AIType));
+  check.Require(
+      body && body->Get<NavAgent>() && rig && rig->Get<Ragdoll>() && model->Root().Find("Behaviours"),
+      "{0} has no rig, which a monster of AIType {1} stands on", path, static_cast<int>(monster.AIType));
 }
 
 void CheckBattleAssets() {

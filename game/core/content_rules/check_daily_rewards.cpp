@@ -44,7 +44,8 @@ void CheckTasks() {
   }
   const TaskConfig* online = Tables::task_configs.Find(kOnlineTimeTask);
   const RowCheck onlineCheck("TaskConfig", Tables::task_configs, kOnlineTimeTask);
-  if (onlineCheck.Require(online != nullptr, "no row for task {0}, which counts online time", kOnlineTimeTask)) {
+  if (onlineCheck.Require(online != nullptr, "no row for task {0}, which counts online time",
+                          kOnlineTimeTask)) {
     onlineCheck.Require(online->TaskEvent == "ON_TASK_UPDATE_ONLINE_TIME", "task {0} must count online time",
                         kOnlineTimeTask);
   }
@@ -54,15 +55,17 @@ void CheckTasks() {
   // The task screen places the chests along its bar by the highest TaskAskNum; a chest opens once that many
   // tasks are done, so one that asks for more tasks than there are can never be opened.
   const auto& chests = Tables::task_box_configs.GetDatas();
-  RowCheck(RowCheck::TableFile("TaskBoxConfig")).Require(!chests.empty(), "no chest, so the task screen has none to open");
+  RowCheck(RowCheck::TableFile("TaskBoxConfig"))
+      .Require(!chests.empty(), "no chest, so the task screen has none to open");
   const int64_t tasks = std::ssize(Tables::task_configs.GetDatas());
   for (const TaskBoxConfig& chest : chests) {
     const RowCheck check("TaskBoxConfig", ConfigManager::task_box_configs, chest);
     // A reward type without an amount at its position is neither shown nor paid, and an amount without a
     // type is not read: the lists may differ in length.
     check.Require(std::ranges::none_of(chest.RewardNum, IsNegative), "RewardNum has a negative amount");
-    if (check.Require(chest.TaskAskNum <= tasks, "TaskAskNum is {0}, but there are {1} tasks, so the chest "
-                                                 "can never be opened", chest.TaskAskNum, tasks))
+    if (check.Require(chest.TaskAskNum <= tasks,
+                      "TaskAskNum is {0}, but there are {1} tasks, so the chest can never be opened",
+                      chest.TaskAskNum, tasks))
       check.Expect(&chest != &chests.back() || chest.TaskAskNum == tasks,
                    "the last chest asks for {0} of the {1} tasks", chest.TaskAskNum, tasks);
   }
@@ -106,8 +109,9 @@ void CheckTuningLists() {
   // leaves the last sectors rarer; the dial gives a roll above a lower total the last sector that can win.
   constexpr int kHighestRoll = 100;
   RowCheck::Key("REWARD_TURN_TABLE_8")
-      .Expect(dialWeight >= kHighestRoll, "the dial's weights total {0}, below {1}: a higher roll takes the "
-              "last sector with a weight", dialWeight, kHighestRoll);
+      .Expect(dialWeight >= kHighestRoll,
+              "the dial's weights total {0}, below {1}: a higher roll takes the last sector with a weight",
+              dialWeight, kHighestRoll);
 }
 
 // A wait that has passed offers again, so a negative one is played as none.

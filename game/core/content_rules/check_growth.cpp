@@ -53,8 +53,10 @@ void CheckStartingGuns() {
     if (check.Expect(gun != nullptr, "no gun of starting type {0}, which is skipped", type))
       inHand += gun->NeedGold == 0 && gun->NeedLevel == 0;
   }
-  if (check.Require(inHand > 0, "no starting gun has NeedGold and NeedLevel 0, so a new player has none in hand"))
-    check.Expect(inHand == 1, "{0} starting guns have NeedGold and NeedLevel 0: the last one is in hand", inHand);
+  if (check.Require(inHand > 0,
+                    "no starting gun has NeedGold and NeedLevel 0, so a new player has none in hand"))
+    check.Expect(inHand == 1, "{0} starting guns have NeedGold and NeedLevel 0: the last one is in hand",
+                 inHand);
   const RowCheck gatlingKey = RowCheck::Key("GATLIN_GUN_ID");
   const GunConfig* gatling =
       gatlingKey.Follow("GATLIN_GUN_ID", Tables::gun_configs, GlobalConfig::GATLIN_GUN_ID);

@@ -177,8 +177,8 @@ void CheckLevels() {
   for (const MonsterWaveConfig& wave : Tables::monster_wave_config.GetDatas()) {
     const RowCheck check("MonsterWaveConfig", ConfigManager::monster_wave_config, wave);
     // Only the guide reads it, as the wave's place in its level: 0 when no MonsterWaveIDs entry equals it.
-    check.Expect(wave.MonsterWave == wave.ID, "MonsterWave {0} differs from the ID, so the guide reads no wave",
-                 wave.MonsterWave);
+    check.Expect(wave.MonsterWave == wave.ID,
+                 "MonsterWave {0} differs from the ID, so the guide reads no wave", wave.MonsterWave);
     for (const int id : wave.BornIDs) check.Follow("BornIDs", Tables::monster_born_config, id);
   }
   for (const MonsterBornConfig& group : Tables::monster_born_config.GetDatas()) {

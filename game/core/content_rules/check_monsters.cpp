@@ -76,9 +76,11 @@ void CheckMonsters() {
     // A kind without a builder gets an empty machine: the monster stands still and can be shot, but the
     // machine refuses "dead", so it is never removed, and a counted one would hold its battle open.
     if (kind < MELEE_MONSTER || kind > MOUNT) {
-      if (check.Require(!monster.IsExist, "AIType {0} has no behaviour, and a counted monster without one is "
-                                           "never removed, so its battle cannot end", int(kind)))
-        check.Expect(false, "AIType {0} has no behaviour: the monster stands still", int(kind));
+      if (check.Require(!monster.IsExist,
+                        "AIType {0} has no behaviour, and a counted monster without one is "
+                        "never removed, so its battle cannot end",
+                        static_cast<int>(kind)))
+        check.Expect(false, "AIType {0} has no behaviour: the monster stands still", static_cast<int>(kind));
     }
     check.Require(monster.StrengthID > 0 && monster.BodyScale > 0 && monster.StandardSpeed > 0,
                   "StrengthID, BodyScale and StandardSpeed must be above 0");

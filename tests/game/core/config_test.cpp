@@ -3,17 +3,17 @@
 
 #include "engine/core/strings.h"
 #include "framework/core/config/config_loader.h"
+#include "framework/core/config/config_utils.h"
 #include "framework/core/config/content_report.h"
+#include "framework/core/stats/value_modifier.h"
 #include "framework/core/text/read_text.h"
+#include "game/core/archive/archive.h"
 #include "game/core/config/config_manager.h"
 #include "game/core/config/dynamic_config.h"
 #include "game/core/config/global_config.h"
 #include "game/core/config/rows/language_config.h"
-#include "game/core/archive/archive.h"
 #include "game/daily/dial/dial_item.h"
 #include "game/store/assets_ui.h"
-#include "framework/core/config/config_utils.h"
-#include "framework/core/stats/value_modifier.h"
 #include "tests/game/support/tables_test.h"
 
 namespace tolvane {
@@ -167,14 +167,16 @@ std::function<std::string(std::string)> SetCell(std::string id, std::string colu
   return [=](std::string text) {
     std::vector<std::string> lines;
     for (std::string_view line : SplitLines(text)) lines.emplace_back(line);
-    const auto names = std::ranges::find_if(lines, [](const std::string& line) { return !line.starts_with('#'); });
+    const auto names =
+        std::ranges::find_if(lines, [](const std::string& line) { return !line.starts_with('#'); });
     const std::vector<std::string_view> columns = Split(*names, '\t');
     const size_t at = std::ranges::find(columns, column) - columns.begin();
     std::string edited;
     for (const std::string& line : lines) {
       std::vector<std::string_view> cells = Split(line, '\t');
       if (line.starts_with(id + '\t') && at < cells.size()) cells[at] = value;
-      for (size_t cell = 0; cell < cells.size(); ++cell) edited.append(cells[cell]).append(cell + 1 < cells.size() ? "\t" : "\n");
+      for (size_t cell = 0; cell < cells.size(); ++cell)
+        edited.append(cells[cell]).append(cell + 1 < cells.size() ? "\t" : "\n");
     }
     return edited;
   };
@@ -310,7 +312,8 @@ TEST_F(ConfigTest, RefusesWhatCannotBePlayedAndAcceptsWhatCan) {
        "Config/SceneItemConfig.txt:5", "BodyScale must lie between -20 and 20"},
       {"MonsterConfig", SetCell("101", "AIType", "13"), "Config/MonsterConfig.txt:55",
        "AIType 13 has no behaviour, and a counted monster without one is never removed"},
-      {"MonsterConfig", SetCell("101", "AIType", "0"), "Config/MonsterConfig.txt:55", "AIType 0 has no behaviour"},
+      {"MonsterConfig", SetCell("101", "AIType", "0"), "Config/MonsterConfig.txt:55",
+       "AIType 0 has no behaviour"},
       {"MonsterConfig", SetCell("1", "AIType", "13"), "Config/MonsterConfig.txt:11",
        "Monsters/Barrel has no rig, which a monster of AIType 13 stands on"},
       {"MonsterConfig", SetCell("1", "AIType", "1"), "Config/MonsterConfig.txt:11",
@@ -328,7 +331,8 @@ TEST_F(ConfigTest, RefusesWhatCannotBePlayedAndAcceptsWhatCan) {
        [](std::string text) {
          return SetCell("1", "InitMonsters", "132")(SetCell("1", "TotalMonsterCount", "20")(text));
        },
-       "Config/LevelConfig.txt:7", "TotalMonsterCount is 20, but the waves hold 19, so the level cannot be won"},
+       "Config/LevelConfig.txt:7",
+       "TotalMonsterCount is 20, but the waves hold 19, so the level cannot be won"},
 
       {"GlobalConfig", SetKey("GATLIN_GUN_USE_CD", "90"), nullptr, nullptr,
        [] { return GlobalConfig::GATLIN_GUN_USE_CD == 90; }},
@@ -420,8 +424,8 @@ TEST_F(ConfigTest, RefusesWhatCannotBePlayedAndAcceptsWhatCan) {
     TakeError("Config/");  // a parse problem is logged too
   }
 
-  // Odd content that the game knows how to play: it starts, the check warns at the place to look, and the game
-  // plays it as written. How the monsters, the level and the drops then play, the battle tests show.
+  // Odd content that the game knows how to play: it starts, the check warns at the place to look, and the
+  // game plays it as written. How the monsters, the level and the drops then play, the battle tests show.
   const struct {
     const char* table;
     std::function<std::string(std::string)> edit;
@@ -430,13 +434,19 @@ TEST_F(ConfigTest, RefusesWhatCannotBePlayedAndAcceptsWhatCan) {
     std::function<bool()> isPlayed;
   } warned[] = {
       {"GlobalConfig",
-       Replace("Coin drop\tDROP_COIN_RES", "Nothing reads it\tNO_SUCH_KEY\tint\t\t1\nCoin drop\tDROP_COIN_RES"),
+       Replace("Coin drop\tDROP_COIN_RES",
+               "Nothing reads it\tNO_SUCH_KEY\tint\t\t1\nCoin drop\tDROP_COIN_RES"),
        "Config/GlobalConfig.txt:9", "config struct which not find property NO_SUCH_KEY",
-       [] { return GlobalConfig::DROP_COIN_RES == ABAsset{"Items", "Coin"}; }},
+       [] {
+         return GlobalConfig::DROP_COIN_RES == ABAsset{"Items", "Coin"};
+       }},
       {"GlobalConfig",
-       Replace("Heart drop\tDROP_HEART_RES", "Nothing reads it\tNO_LIST\tints\tParseIntList\t1\nHeart drop\tDROP_HEART_RES"),
+       Replace("Heart drop\tDROP_HEART_RES",
+               "Nothing reads it\tNO_LIST\tints\tParseIntList\t1\nHeart drop\tDROP_HEART_RES"),
        "Config/GlobalConfig.txt:10", "config struct which not find property NO_LIST",
-       [] { return GlobalConfig::DROP_HEART_RES == ABAsset{"Items", "Heart"}; }},
+       [] {
+         return GlobalConfig::DROP_HEART_RES == ABAsset{"Items", "Heart"};
+       }},
       {"MonsterConfig",
        [](const std::string& text) {
          return SetCell("199", "IsExist", "0")(SetCell("199", "AIType", "13")(CopyRow("101", "199")(text)));
@@ -454,7 +464,8 @@ TEST_F(ConfigTest, RefusesWhatCannotBePlayedAndAcceptsWhatCan) {
        "no gun of starting type 5, which is skipped",
        [] {
          const Archive record = FirstRecord();
-         return ToJson(record.equipGuns) == R"([{"id":101,"level":1},{"id":201,"level":1},{"id":301,"level":1}])" &&
+         return ToJson(record.equipGuns) ==
+                    R"([{"id":101,"level":1},{"id":201,"level":1},{"id":301,"level":1}])" &&
                 record.activeGun->id == 101;
        }},
       {"TaskBoxConfig", Replace("3\t13\t", "3\t12\t"), "Config/TaskBoxConfig.txt:7",
@@ -481,8 +492,8 @@ TEST_F(ConfigTest, RefusesWhatCannotBePlayedAndAcceptsWhatCan) {
        [] {
          IntAttribute attack(100);
          for (const int level : {1011, 1012})
-           ConfigUtils::FillIntAttrFromParamMap(ConfigManager::talent_level_configs.Find(level)->EffectParams, "Atk",
-                                                attack);
+           ConfigUtils::FillIntAttrFromParamMap(ConfigManager::talent_level_configs.Find(level)->EffectParams,
+                                                "Atk", attack);
          return attack.addValue() == 16 && attack.addPercent() == 0.08f;
        }},
       {"GlobalConfig", SetKey("DROP_COIN_RES", "*"), "Config/GlobalConfig.txt:9",
@@ -492,7 +503,8 @@ TEST_F(ConfigTest, RefusesWhatCannotBePlayedAndAcceptsWhatCan) {
        "DROP_HEART_RES names no asset", [] { return GlobalConfig::DROP_HEART_RES.prefab.empty(); }},
       // A wait that has passed offers again.
       {"GlobalConfig", SetKey("GATLIN_GUN_USE_CD", "-10"), "Config/GlobalConfig.txt:31",
-       "GATLIN_GUN_USE_CD is negative, which is no wait", [] { return GlobalConfig::GATLIN_GUN_USE_CD == -10; }},
+       "GATLIN_GUN_USE_CD is negative, which is no wait",
+       [] { return GlobalConfig::GATLIN_GUN_USE_CD == -10; }},
       {"GlobalConfig", SetKey("CN_WATCH_VIDEO_CD", "-5"), "Config/GlobalConfig.txt:137",
        "CN_WATCH_VIDEO_CD is negative, which is no wait", [] { return AssetsUI::DiamondVideoWait() < 0; }},
       // The dial gives a roll above the total the last sector with a weight.

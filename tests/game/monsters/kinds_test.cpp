@@ -116,8 +116,8 @@ TEST_F(MonsterKinds, ABomberWithTheAuraSkillWalksLikeAnyOther) {
   Walking(kBomber, {0, 0, -10});
 }
 
-// A kind without a builder has an empty machine: it is born into no state, stands where it is, and can be shot
-// dead, though its machine refuses "dead"; the start refuses it only where it counts.
+// A kind without a builder has an empty machine: it is born into no state, stands where it is, and can be
+// shot dead, though its machine refuses "dead"; the start refuses it only where it counts.
 TEST_F(MonsterKinds, OneOfAKindWithoutBehaviourStandsStillAndCanBeShotDead) {
   for (const int kind : {0, 13}) {
     SCOPED_TRACE(kind);
