@@ -290,19 +290,26 @@ TEST_F(TableTest, ABadSettingLosesOnlyItself) {
   parser.SetKindColumn(2);
   parser.AddFunction("ParseIntList", [](std::string_view cell) { return ConfigUtils::ParseIntList(cell); });
   parser.AddFunction("ParsePairStruct", [&](const std::string& a, const std::string& b) { pair = a + b; });
+  ContentReport::Clear();
   Load(parser,
        "# comment\nignored\n\n|LIMIT|||many\n|NOBODY|||1\n|NOONE||ParseIntList|1\n|GUESSED||Guess|1\n"
        "|OtherList|||1\n|PairStruct|||a\n|PairStruct|||a|b\n|TYPES|ints|ParseIntList|1*2\n|IS_ON|bool||\n"
        "|SPEED|float||0.5\n|LIMIT|||7\n|SPEED\n|SPEED|||9\n");
-  for (const char* error :
-       {":4: converter filed LIMIT from value many failed! detail:",
-        ":5: config struct which not find property NOBODY",
-        ":6: converter filed NOONE from func ParseIntList failed! detail:",
-        ":7: ConvertWithFunc failed! not find parse function Guess with key GUESSED",
-        ":8: struct which not find parser ParseOtherList", ":9: invoke ParsePairStruct failed! row:",
-        ":14: the key LIMIT is given again; the first is at line 4"}) {
+  for (const char* error : {":4: converter filed LIMIT from value many failed! detail:",
+                            ":7: ConvertWithFunc failed! not find parse function Guess with key GUESSED",
+                            ":9: invoke ParsePairStruct failed! row:",
+                            ":14: the key LIMIT is given again; the first is at line 4"}) {
     EXPECT_TRUE(TakeError(table + ".txt" + error)) << error;
   }
+  // A key that nothing reads is logged and skipped, and leaves the content sound.
+  std::vector<std::string> warnings;
+  for (const ContentProblem& warning : ContentReport::Warnings()) warnings.push_back(warning.Located());
+  EXPECT_EQ(warnings, (std::vector<std::string>{
+                          "Config/" + table + ".txt:5: config struct which not find property NOBODY",
+                          "Config/" + table +
+                              ".txt:6: converter filed NOONE from func ParseIntList failed! "
+                              "detail:there is no such field",
+                          "Config/" + table + ".txt:8: struct which not find parser ParseOtherList"}));
   EXPECT_TRUE(TakeError("parse " + table + " failed! \nConfig/" + table + ".txt:15: too few cells"));
   EXPECT_EQ(std::tie(Tuning::LIMIT, Tuning::IS_ON, tuning.SPEED, pair), std::tuple(3, true, 0.5f, "ab"));
   EXPECT_EQ(Tuning::TYPES, (std::vector{1, 2}));

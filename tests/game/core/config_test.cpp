@@ -443,7 +443,8 @@ TEST_F(ConfigTest, RefusesWhatCannotBePlayedAndAcceptsWhatCan) {
       {"GlobalConfig",
        Replace("Heart drop\tDROP_HEART_RES",
                "Nothing reads it\tNO_LIST\tints\tParseIntList\t1\nHeart drop\tDROP_HEART_RES"),
-       "Config/GlobalConfig.txt:10", "config struct which not find property NO_LIST",
+       "Config/GlobalConfig.txt:10",
+       "converter filed NO_LIST from func ParseIntList failed! detail:there is no such field",
        [] {
          return GlobalConfig::DROP_HEART_RES == ABAsset{"Items", "Heart"};
        }},
