@@ -56,7 +56,6 @@ TEST_F(MonsterDamage, ACoinWithoutAModelIsPaidAsEver) {
   const int worth = EditRow(kWalker).DropCoin * level().config->CoinPrice;
   Kill(*Walking(kWalker, {0, 0, -10}));
   EXPECT_TRUE(Until([&] { return level().curCoinNum == worth; }, 5)) << level().curCoinNum;
-  TakeError("not find asset abname= prefab_name=");
 }
 
 TEST_F(MonsterDamage, HeadShotsAndPercentBlastsPayExtra) {
