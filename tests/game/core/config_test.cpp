@@ -8,6 +8,7 @@
 #include "framework/core/stats/value_modifier.h"
 #include "framework/core/text/read_text.h"
 #include "game/core/archive/archive.h"
+#include "game/core/archive/record_clock.h"
 #include "game/core/config/config_manager.h"
 #include "game/core/config/dynamic_config.h"
 #include "game/core/config/global_config.h"
@@ -507,7 +508,11 @@ TEST_F(ConfigTest, RefusesWhatCannotBePlayedAndAcceptsWhatCan) {
        "GATLIN_GUN_USE_CD is negative, which is no wait",
        [] { return GlobalConfig::GATLIN_GUN_USE_CD == -10; }},
       {"GlobalConfig", SetKey("CN_WATCH_VIDEO_CD", "-5"), "Config/GlobalConfig.txt:137",
-       "CN_WATCH_VIDEO_CD is negative, which is no wait", [] { return AssetsUI::DiamondVideoWait() < 0; }},
+       "CN_WATCH_VIDEO_CD is negative, which is no wait",
+       [] {
+         RecordClock::Stamp(Archive::Instance().last_watch_ad_for_diamond_time);
+         return AssetsUI::DiamondVideoWait() < 0;
+       }},
       // The dial gives a roll above the total the last sector with a weight.
       {"GlobalConfig", SetKey("REWARD_TURN_TABLE_8", "5*0*4"), "Config/GlobalConfig.txt:113",
        "the dial's weights total 99, below 100",
