@@ -81,8 +81,8 @@ void CheckWaves(const RowCheck& check, const LevelConfig& level) {
     total += CountedIn(wave->BornIDs);
     previous = wave;
   }
-  // A battle succeeds once the kills reach TotalMonsterCount and ends when no counted monster is left, so a
-  // count below what the waves hold succeeds early (0 at the last removal), and one above it never.
+  // A battle ends when no counted monster is left, and succeeds if its kills have reached TotalMonsterCount:
+  // a lower count, 0 too, still succeeds, and a higher one never.
   if (check.Require(level.TotalMonsterCount <= total,
                     "TotalMonsterCount is {0}, but the waves hold {1}, so the level cannot be won",
                     level.TotalMonsterCount, total))
@@ -111,8 +111,9 @@ void CheckLevel(const RowCheck& check, const LevelConfig& level) {
     if (id != 0) check.Follow("InitMonsters", Tables::monster_born_config, id);
   }
   // A retry does not bring them back; the waves alone must reach TotalMonsterCount, which CheckWaves holds.
-  check.Expect(CountedIn(level.InitMonsters) == 0,
-               "InitMonsters count, but a retry does not bring them back, and counts the waves' alone");
+  check.Expect(
+      CountedIn(level.InitMonsters) == 0,
+      "InitMonsters count, but a retry does not bring them back, so TotalMonsterCount is the waves' alone");
   for (const MonsterConfig* monster : MonstersOf(level)) {
     check.Require(
         monster->StrengthID <= std::min(std::ssize(level.MonsterAtk), std::ssize(level.MonsterHealth)),
