@@ -49,7 +49,7 @@ TEST_F(ConfigTest, TuningKeepsItsDefaultsAndSurvivesABadKey) {
   EXPECT_TRUE(WasLogged("Config/GlobalConfig.txt:1: config struct which not find property NO_SUCH_KEY"));
   ASSERT_EQ(ContentReport::Warnings().size(), 1u);
   EXPECT_EQ(ContentReport::Warnings()[0].Located(),
-            "Config/GlobalConfig.txt:1: config struct which not find property NO_SUCH_KEY");
+            "Config/GlobalConfig.txt:1: NO_SUCH_KEY is no setting of the game");
   EXPECT_TRUE(TakeError("Config/GlobalConfig.txt: the key ROLE_MODEL is missing"));
   EXPECT_TRUE(TakeError("is missing"));
   EXPECT_FALSE(WasLogged("REQUIRE_ALL_MONSTER_DEAD"));
@@ -437,15 +437,14 @@ TEST_F(ConfigTest, RefusesWhatCannotBePlayedAndAcceptsWhatCan) {
       {"GlobalConfig",
        Replace("Coin drop\tDROP_COIN_RES",
                "Nothing reads it\tNO_SUCH_KEY\tint\t\t1\nCoin drop\tDROP_COIN_RES"),
-       "Config/GlobalConfig.txt:9", "config struct which not find property NO_SUCH_KEY",
+       "Config/GlobalConfig.txt:9", "NO_SUCH_KEY is no setting of the game",
        [] {
          return GlobalConfig::DROP_COIN_RES == ABAsset{"Items", "Coin"};
        }},
       {"GlobalConfig",
        Replace("Heart drop\tDROP_HEART_RES",
                "Nothing reads it\tNO_LIST\tints\tParseIntList\t1\nHeart drop\tDROP_HEART_RES"),
-       "Config/GlobalConfig.txt:10",
-       "converter filed NO_LIST from func ParseIntList failed! detail:there is no such field",
+       "Config/GlobalConfig.txt:10", "NO_LIST is no setting of the game",
        [] {
          return GlobalConfig::DROP_HEART_RES == ABAsset{"Items", "Heart"};
        }},
