@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/template.h"
+#include "framework/core/config/content_report.h"
 #include "tools/content_check/content_check.h"
 #include "tools/preview/photographer.h"
 #include "tools/preview/stage.h"
@@ -107,7 +108,11 @@ int main(int count, char** arguments) {
   try {
     const auto options = preview::Options::Parse({arguments + 1, arguments + count});
     const int mistakes = preview::Run(options);
-    if (options.check) fmt::print("{} mistake(s) in the content\n", mistakes);
+    // Odd content that the game plays was logged as a warning line; it does not fail the check.
+    if (options.check) {
+      fmt::print("{} mistake(s) in the content, {} warning(s)\n", mistakes,
+                 vantrobe::ContentReport::Warnings().size());
+    }
     return mistakes == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());

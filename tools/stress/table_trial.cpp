@@ -26,6 +26,8 @@ constexpr float kStartSeconds = 10;
 constexpr float kPageSeconds = 10;
 constexpr float kBattleHudSeconds = 1;
 constexpr std::string_view kVerticalTable = "Config/GlobalConfig.txt";
+// The start of an outcome whose content the game played with warnings.
+constexpr std::string_view kWarned = "warned, ";
 // A player new to the game, on the first level, once in so many cases; the others play from the middle of
 // the game, where every page is open, a level that the bot wins on the shipped tables.
 constexpr int kNewPlayerShare = 4;
@@ -179,8 +181,8 @@ class TableTrial : public Trial {
     const std::string outcome = Play(*session, mutated, isNew);
     // What the game does with refused content is not for the tables to answer.
     const bool isCrash = !outcome.starts_with("refused") && errors.HasException();
-    NoteOutcome(isCrash ? "crash: an exception" : outcome,
-                isCrash || !outcome.starts_with("played") && outcome != "refused");
+    const bool isPlayed = outcome.starts_with("played") || outcome.starts_with(kWarned);
+    NoteOutcome(isCrash ? "crash: an exception" : outcome, isCrash || (!isPlayed && outcome != "refused"));
     return !errors.Lines().empty();
   }
 
@@ -209,8 +211,11 @@ class TableTrial : public Trial {
       for (const Page& page : kPages) {
         if (!isNew && IsOpen(page)) VisitPage(session, page);
       }
+      // Odd content that the game plays must be played, and each warning placed as a refusal is.
+      const std::string warned = Warned(mutated);
       // The bot may lose a battle on the shipped tables too.
-      return PlayBattle(session) ? "played, won" : "played, lost";
+      const std::string played = PlayBattle(session) ? "played, won" : "played, lost";
+      return warned + played;
     } catch (const Breaking& breaking) {
       return breaking.what();
     }
@@ -220,26 +225,40 @@ class TableTrial : public Trial {
   // to mend them. Without a line only what is absent, or what follows from a placed mistake: one that the
   // report marks as following, or a rule's that a placed one breaks too.
   std::string Refusal(const AssetFile& mutated) const {
-    const std::vector<ContentProblem> problems = ContentReport::ToMend();
+    const std::optional<ContentProblem> unplaced = FindUnplaced(ContentReport::ToMend(), mutated, "refused");
+    return unplaced ? Unplaced(*unplaced, "refused") : "refused";
+  }
+
+  // "warned, " when the game plays odd content, each warning placed as a mistake must be; empty without any.
+  std::string Warned(const AssetFile& mutated) const {
+    if (ContentReport::Warnings().empty()) return "";
+    const std::optional<ContentProblem> unplaced = FindUnplaced(ContentReport::Warnings(), mutated, "warned");
+    if (unplaced) throw Breaking(Unplaced(*unplaced, "warned"));
+    return std::string(kWarned);
+  }
+
+  // The first that a person would not find.
+  std::optional<ContentProblem> FindUnplaced(const std::vector<ContentProblem>& problems,
+                                             const AssetFile& mutated, std::string_view side) const {
     bool isAnyPlaced = false;
     for (const ContentProblem& problem : problems) {
-      fmt::print("refused: {}{}\n", problem.Located(), problem.follows ? " (follows)" : "");
+      fmt::print("{}: {}{}\n", side, problem.Located(), problem.follows ? " (follows)" : "");
       const std::optional<int> lines = LineCount(problem.file, mutated);
-      if (!lines) return Unplaced(problem);
+      if (!lines) return problem;
       // Where a missing row or header would go may be just past the end.
       const int last = *lines + (IsAbsence(problem) ? 1 : 0);
-      if (problem.line < 0 || problem.line > last) return Unplaced(problem);
+      if (problem.line < 0 || problem.line > last) return problem;
       isAnyPlaced |= problem.line > 0 || IsAbsence(problem);
     }
     for (const ContentProblem& problem : problems) {
-      if (problem.line == 0 && !isAnyPlaced) return Unplaced(problem);
+      if (problem.line == 0 && !isAnyPlaced) return problem;
     }
-    return "refused";
+    return std::nullopt;
   }
 
-  static std::string Unplaced(const ContentProblem& problem) {
+  static std::string Unplaced(const ContentProblem& problem, std::string_view side) {
     fmt::print("without its place: {}\n", problem.Located());
-    return "refused without file:line";
+    return fmt::format("{} without file:line", side);
   }
 
   // Of the file that a problem names, which may be another than the mutated one; none if it is no table.

@@ -39,6 +39,8 @@ void LogProblems(std::string_view table, const fs::path& file, const TableReport
     Log::Error(report.failed == index ? FormatText("parse {0} failed! \n{1}", table, logged) : logged);
     ContentReport::Add(located);
   }
+  for (const TableProblem& warning : report.warnings)
+    ContentReport::Warn({file.generic_string(), warning.line, warning.message}, warning.logText);
 }
 
 }  // namespace

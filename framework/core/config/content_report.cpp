@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "framework/core/text/format_text.h"
 
 namespace vantrobe {
@@ -22,7 +23,12 @@ std::vector<ContentProblem> ContentReport::ToMend() {
   return problems;
 }
 
-void ContentReport::Warn(ContentProblem warning) { warnings_.push_back(std::move(warning)); }
+void ContentReport::Warn(ContentProblem warning, std::string_view logText) {
+  engine::Log::Warning(logText.empty()
+                           ? warning.Located()
+                           : ContentProblem{warning.file, warning.line, std::string(logText)}.Located());
+  warnings_.push_back(std::move(warning));
+}
 
 void ContentReport::Warn(std::string_view file, int line, std::string_view message) {
   Warn(ContentProblem{std::string(file), line, std::string(message)});

@@ -27,12 +27,14 @@ struct ContentProblem {
 // The mistakes found in the content since the last Clear, in the order they were found. Every rule that
 // refuses content reports here, at start-up and in the content check alike; any mistake means that the
 // content is damaged and the game must not play on with what is left. A warning is odd content that the
-// game knows how to play: it plays on, and the content check shows the warning without failing.
+// game knows how to play: it plays on, and the content check shows the warning without failing. Each
+// warning is logged as a warning line when it is found, at start-up and in the content check alike.
 class ContentReport {
  public:
   static void Add(ContentProblem problem);
   static void Add(std::string_view file, int line, std::string_view message);
-  static void Warn(ContentProblem warning);
+  // Logs it as a warning line, in `logText` when the finder has words of its own for the log.
+  static void Warn(ContentProblem warning, std::string_view logText = {});
   static void Warn(std::string_view file, int line, std::string_view message);
   // In the order they were found.
   static const std::vector<ContentProblem>& Problems() { return problems_; }

@@ -38,6 +38,10 @@ void FileLineReader::AddProblem(std::string message, int line, std::string logTe
                               std::move(message), std::move(logText)});
 }
 
+void FileLineReader::AddWarning(const TableError& oddity) {
+  report_.warnings.push_back({file_line_, oddity.plain(), oddity.HasOwnLogText() ? oddity.what() : ""});
+}
+
 void FileLineReader::AddProblem(const std::exception& failure, int line) {
   const auto* error = dynamic_cast<const TableError*>(&failure);
   if (!error) return AddProblem(FailureText(failure), line);

@@ -16,10 +16,11 @@ struct TableProblem {
 };
 
 // What one load of a table found wrong. A table that failed lost what came after the problem `failed`
-// names; the other problems cost only themselves.
+// names; the other problems cost only themselves. A warning is odd content that the table plays as it stands.
 struct TableReport {
   std::vector<TableProblem> problems;
   std::optional<size_t> failed;
+  std::vector<TableProblem> warnings;
 };
 
 // A mistake that a parser itself describes; its message needs no type name in front. It may have words of its
@@ -78,6 +79,8 @@ class FileLineReader : public IConfigParser {
   void AddProblem(std::string message, int line = 0, std::string logText = {});
   void AddProblem(const std::exception& failure, int line = 0);
   size_t ProblemCount() const { return report_.problems.size(); }
+  // Odd content at the line being read, which the table plays as it stands.
+  void AddWarning(const TableError& oddity);
   // The table fails at the last problem added, unless it failed before.
   void MarkFailed();
 

@@ -95,9 +95,14 @@ void KeyValueReader::ConvertWithFunc(const std::string& key, const std::string& 
     return AddProblem(
         TableError(FormatText("ConvertWithFunc failed! not find parse function {0} with key {1}", name, key),
                    FormatText("{0} names the parse function {1}, which there is not", key, name)));
+  // A key that nothing reads is logged, and the table goes on.
+  const TableField* field = TableField::Find(fields_, key);
+  if (!field) {
+    return AddWarning(TableError(
+        FormatText("converter filed {0} from func {1} failed! detail:there is no such field", key, name),
+        FormatText("{0} is no setting of the game", key)));
+  }
   try {
-    const TableField* field = TableField::Find(fields_, key);
-    if (!field) throw Unreadable("there is no such field", "is no setting of the game");
     Call(*function, data, field);
   } catch (const std::exception& failure) {
     AddProblem(TableError(
@@ -109,7 +114,7 @@ void KeyValueReader::ConvertWithFunc(const std::string& key, const std::string& 
 void KeyValueReader::FillWithParser(const std::string& key, const Cells& data, std::string_view line) {
   const Function* function = functions_.Find("Parse" + key);
   if (!function) {
-    return AddProblem(TableError(FormatText("struct which not find parser Parse{0}", key),
+    return AddWarning(TableError(FormatText("struct which not find parser Parse{0}", key),
                                  FormatText("{0} is no setting of the game", key)));
   }
   try {
@@ -127,8 +132,9 @@ void KeyValueReader::ConvertNoramlFiled(const std::string& key, const Cells& dat
     if (field && !field->IsOptional()) AddProblem(FormatText("the key {0} has no value", key));
     return;
   }
+  // A key that nothing reads is logged, and the table goes on.
   if (!field) {
-    return AddProblem(TableError(FormatText("config struct which not find property {0}", key),
+    return AddWarning(TableError(FormatText("config struct which not find property {0}", key),
                                  FormatText("{0} is no setting of the game", key)));
   }
   try {

@@ -43,7 +43,7 @@ TUNING_KEY(int, GATLIN_GUN_ID, kRequired)
 TUNING_KEY(float, GATLIN_LOAD_TIME, kRequired)
 TUNING_KEY(float, GATLIN_STOP_TIME, kRequired)
 TUNING_KEY(int, GATLIN_ROTATE_SPEED, kRequired)
-TUNING_KEY(float, GATLIN_GUN_USE_CD, AtLeast(0))
+TUNING_KEY(float, GATLIN_GUN_USE_CD, kRequired)  // a negative wait is none; the check warns of it
 
 // Grenades and injectors
 TUNING_KEY(ABAsset, GRENADE_MODEL, kRequired)
@@ -159,7 +159,7 @@ TUNING_KEY(int, BUY_COIN_3, AtLeast(0))
 TUNING_KEY(int, BUY_COIN_PAY_DIAMOND_3, AtLeast(0))
 TUNING_KEY(int, CN_WATCH_VIDEO_TIME, kRequired)
 TUNING_KEY(int, CN_WATCH_VIDEO_DIAMOND, AtLeast(0))
-TUNING_KEY(int, CN_WATCH_VIDEO_CD, AtLeast(0))
+TUNING_KEY(int, CN_WATCH_VIDEO_CD, kRequired)  // a negative wait is none; the check warns of it
 TUNING_KEY(int, SUBSCRIPTION_FIRST_DIAMOND, AtLeast(0))
 TUNING_KEY(int, SUBSCRIPTION_DAY_DIAMOND, AtLeast(0))
 TUNING_KEY(int, SUBSCRIPTION_DAY_BOOM, AtLeast(0))

@@ -1,3 +1,5 @@
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/ragdoll.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
@@ -31,6 +33,10 @@ void RequireIconInBothLooks(const RowCheck& check, const std::string& path) {
   RequireAsset<Sprite>(check, path + "_0");
 }
 
+bool IsDrop(const ABAsset& value) {
+  return &value == &GlobalConfig::DROP_COIN_RES || &value == &GlobalConfig::DROP_HEART_RES;
+}
+
 void CheckTuningAssets() {
   GlobalConfig().VisitFields([&]<class T>(std::string_view key, const T& value) {
     if constexpr (std::is_same_v<T, ABAsset>) {
@@ -39,12 +45,30 @@ void CheckTuningAssets() {
       const RowCheck check = RowCheck::Key(key);
       if (&value == &GlobalConfig::FROZEN_MATERIAL) {
         RequireAsset<Material>(check, value.ab + '/' + value.prefab);
+      } else if (IsDrop(value) && !ABAsset::IsValid(value)) {
+        // A drop without a model flies to the bar at once, and pays as ever.
+        check.Expect(false, "{0} names no asset, so its drops are not shown", key);
       } else {
-        // The game uses every other one, so an empty one, which a cell that is no asset gives, names nothing.
+        // The game uses every other one without a stand-in, so an empty one, which a cell that is no asset
+        // gives, names nothing.
         RequireTemplate(check, value);
       }
     }
   });
+}
+
+// Every monster but a barrel or a mount, which a blast destroys at once, stands on a rig that the game takes
+// from its model when it makes the monster, and throws there without one.
+void CheckMonsterRig(const RowCheck& check, const MonsterConfig& monster) {
+  using enum EnumMonsterAIType;
+  if (monster.AIType == BOMB || monster.AIType == MOUNT) return;
+  const std::string path = monster.ModelPath + '/' + monster.Model;
+  const Asset<Template> model = Assets::Load<Template>(path);
+  if (!model) return;  // RequireTemplate names it
+  const NodeRef body = model->Root().Find("Body"), rig = model->Root().Find("RagdollRig");
+  check.Require(
+      body && body->Get<NavAgent>() && rig && rig->Get<Ragdoll>() && model->Root().Find("Behaviours"),
+      "{0} has no rig, which a monster of AIType {1} stands on", path, static_cast<int>(monster.AIType));
 }
 
 void CheckBattleAssets() {
@@ -57,6 +81,7 @@ void CheckBattleAssets() {
   for (const MonsterConfig& monster : Tables::monster_config.GetDatas()) {
     const RowCheck check("MonsterConfig", ConfigManager::monster_config, monster);
     RequireTemplate(check, {monster.ModelPath, monster.Model});
+    CheckMonsterRig(check, monster);
     RequireTemplateIfNamed(check, {monster.WeaponPath, monster.WeaponRes});
     RequireTemplateIfNamed(check, {monster.WeaponBombEffectPath, monster.WeaponBombEffect});
     RequireTemplateIfNamed(check, {monster.BombEffectPath, monster.BombEffect});

@@ -44,21 +44,30 @@ void CheckTasks() {
   }
   const TaskConfig* online = Tables::task_configs.Find(kOnlineTimeTask);
   const RowCheck onlineCheck("TaskConfig", Tables::task_configs, kOnlineTimeTask);
-  if (onlineCheck.Require(online != nullptr, "no row for task {0}, which counts online time", kOnlineTimeTask)) {
+  if (onlineCheck.Require(online != nullptr, "no row for task {0}, which counts online time",
+                          kOnlineTimeTask)) {
     onlineCheck.Require(online->TaskEvent == "ON_TASK_UPDATE_ONLINE_TIME", "task {0} must count online time",
                         kOnlineTimeTask);
   }
 
   // A go-to button is looked up from its task's row, so a TaskOperationConfig row whose task is missing is
   // never read, and is no mistake that stops the game.
+  // The task screen places the chests along its bar by the highest TaskAskNum; a chest opens once that many
+  // tasks are done, so one that asks for more tasks than there are can never be opened.
   const auto& chests = Tables::task_box_configs.GetDatas();
+  RowCheck(RowCheck::TableFile("TaskBoxConfig"))
+      .Require(!chests.empty(), "no chest, so the task screen has none to open");
+  const int64_t tasks = std::ssize(Tables::task_configs.GetDatas());
   for (const TaskBoxConfig& chest : chests) {
     const RowCheck check("TaskBoxConfig", ConfigManager::task_box_configs, chest);
     // A reward type without an amount at its position is neither shown nor paid, and an amount without a
     // type is not read: the lists may differ in length.
     check.Require(std::ranges::none_of(chest.RewardNum, IsNegative), "RewardNum has a negative amount");
-    check.Require(&chest != &chests.back() || chest.TaskAskNum == std::ssize(Tables::task_configs.GetDatas()),
-                  "the last chest must ask for every task");
+    if (check.Require(chest.TaskAskNum <= tasks,
+                      "TaskAskNum is {0}, but there are {1} tasks, so the chest can never be opened",
+                      chest.TaskAskNum, tasks))
+      check.Expect(&chest != &chests.back() || chest.TaskAskNum == tasks,
+                   "the last chest asks for {0} of the {1} tasks", chest.TaskAskNum, tasks);
   }
 }
 
@@ -71,7 +80,7 @@ void CheckTuningLists() {
   constexpr std::string_view kDialSector = "REWARD_TURN_TABLE_", kSignInDay = "SIGNIN_RAWARD_";
   constexpr std::pair<std::string_view, size_t> kLengths[] = {
       {"GUIDE_", 4}, {kSignInDay, 2}, {kDialSector, 3}, {"RANDOM_TIME", 2}};
-  int dialWeight = 0;
+  int64_t dialWeight = 0;
   // The screens find each guide's record by its id, so the nine guide keys name the nine guides, each once.
   std::set<int> guides;
   GlobalConfig().VisitFields([&]<class T>(std::string_view key, const T& value) {
@@ -97,11 +106,20 @@ void CheckTuningLists() {
     }
   });
   // A roll from 1 to 100 takes the first sector whose running total reaches it, so a total above 100 only
-  // leaves the last sectors rarer, and one below it leaves rolls that win nothing.
+  // leaves the last sectors rarer; the dial gives a roll above a lower total the last sector that can win.
   constexpr int kHighestRoll = 100;
-  RowCheck(RowCheck::TableFile("GlobalConfig"))
-      .Require(dialWeight >= kHighestRoll, "the dial's weights total {0}, below {1}", dialWeight,
-               kHighestRoll);
+  RowCheck::Key("REWARD_TURN_TABLE_8")
+      .Expect(dialWeight >= kHighestRoll,
+              "the dial's weights total {0}, below {1}: a higher roll takes the last sector with a weight",
+              dialWeight, kHighestRoll);
+}
+
+// A wait that has passed offers again, so a negative one is played as none.
+void CheckWaits() {
+  RowCheck::Key("GATLIN_GUN_USE_CD")
+      .Expect(GlobalConfig::GATLIN_GUN_USE_CD >= 0, "GATLIN_GUN_USE_CD is negative, which is no wait");
+  RowCheck::Key("CN_WATCH_VIDEO_CD")
+      .Expect(GlobalConfig::CN_WATCH_VIDEO_CD >= 0, "CN_WATCH_VIDEO_CD is negative, which is no wait");
 }
 
 }  // namespace
@@ -109,6 +127,7 @@ void CheckTuningLists() {
 void CheckDailyRewards() {
   CheckTasks();
   CheckTuningLists();
+  CheckWaits();
 }
 
 }  // namespace tolvane::ContentRules

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/core/strings.h"
 #include "framework/core/config/config_utils.h"
 #include "game/core/archive/archive.h"
 #include "game/core/config/global_config.h"
@@ -44,13 +45,18 @@ void CheckGunLevel(const RowCheck& check, const GunLevelConfig& level) {
 void CheckStartingGuns() {
   const RowCheck check = RowCheck::Key("INIT_WEAPON_TYPES");
   if (!check.Require(!GlobalConfig::INIT_WEAPON_TYPES.empty(), "INIT_WEAPON_TYPES names no gun type")) return;
+  // A new record owns the first gun of each starting type, skips a type without one, and puts in hand the
+  // free one (NeedGold and NeedLevel 0); a later free one replaces an earlier.
   int inHand = 0;
   for (const int type : GlobalConfig::INIT_WEAPON_TYPES) {
     const GunConfig* gun = Archive::GetInitGun(EnumGunType(type));
-    if (check.Require(gun != nullptr, "no gun of starting type {0}", type))
+    if (check.Expect(gun != nullptr, "no gun of starting type {0}, which is skipped", type))
       inHand += gun->NeedGold == 0 && gun->NeedLevel == 0;
   }
-  check.Require(inHand == 1, "exactly one starting gun must have NeedGold and NeedLevel 0");
+  if (check.Require(inHand > 0,
+                    "no starting gun has NeedGold and NeedLevel 0, so a new player has none in hand"))
+    check.Expect(inHand == 1, "{0} starting guns have NeedGold and NeedLevel 0: the last one is in hand",
+                 inHand);
   const RowCheck gatlingKey = RowCheck::Key("GATLIN_GUN_ID");
   const GunConfig* gatling =
       gatlingKey.Follow("GATLIN_GUN_ID", Tables::gun_configs, GlobalConfig::GATLIN_GUN_ID);
@@ -79,13 +85,15 @@ void CheckTalentLevel(const RowCheck& check, const TalentLevelConfig& level) {
   if (const int sound = ConfigUtils::GetIntFromParmMap(level.EffectParams, "FreezeAudioID")) {
     check.Follow("FreezeAudioID", Tables::audio_config, sound);
   }
-  // An upgrade overwrites only the form, flat or percent, that it names, and would keep the other.
+  // An upgrade overwrites only the form, flat or percent, that it names, and keeps the other. The form is
+  // read as the game reads it, blanks trimmed.
+  const auto isPercent = [](std::string_view value) { return Trim(value).ends_with('%'); };
   for (const TalentLevelConfig& other : Tables::talent_level_configs.GetDatas()) {
     if (other.TalentId != level.TalentId || other.Level != level.Level - 1) continue;
     for (const auto& [key, value] : level.EffectParams) {
       const std::string* before = other.EffectParams.Find(key);
-      check.Require(!before || before->ends_with('%') == value.ends_with('%'),
-                    "{0} changes between flat and percent", key);
+      check.Expect(!before || isPercent(*before) == isPercent(value),
+                   "{0} changes between flat and percent, and the upgrade keeps the other form's bonus", key);
     }
   }
 }

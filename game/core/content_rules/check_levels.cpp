@@ -81,8 +81,13 @@ void CheckWaves(const RowCheck& check, const LevelConfig& level) {
     total += CountedIn(wave->BornIDs);
     previous = wave;
   }
-  check.Require(level.TotalMonsterCount == total, "TotalMonsterCount is {0}, but the waves hold {1}",
-                level.TotalMonsterCount, total);
+  // A battle ends when no counted monster is left, and succeeds if its kills have reached TotalMonsterCount:
+  // a lower count, 0 too, still succeeds, and a higher one never.
+  if (check.Require(level.TotalMonsterCount <= total,
+                    "TotalMonsterCount is {0}, but the waves hold {1}, so the level cannot be won",
+                    level.TotalMonsterCount, total))
+    check.Expect(level.TotalMonsterCount == total, "TotalMonsterCount is {0}, but the waves hold {1}",
+                 level.TotalMonsterCount, total);
   // Only a removal can end a battle, so one must follow the last birth.
   check.Require(previous && CountedIn(previous->BornIDs) > 0, "the last wave has no counted monster");
 }
@@ -105,8 +110,10 @@ void CheckLevel(const RowCheck& check, const LevelConfig& level) {
   for (const int id : level.InitMonsters) {
     if (id != 0) check.Follow("InitMonsters", Tables::monster_born_config, id);
   }
-  check.Require(CountedIn(level.InitMonsters) == 0,
-                "InitMonsters count, but a retry does not bring them back");
+  // A retry does not bring them back; the waves alone must reach TotalMonsterCount, which CheckWaves holds.
+  check.Expect(
+      CountedIn(level.InitMonsters) == 0,
+      "InitMonsters count, but a retry does not bring them back, so TotalMonsterCount is the waves' alone");
   for (const MonsterConfig* monster : MonstersOf(level)) {
     check.Require(
         monster->StrengthID <= std::min(std::ssize(level.MonsterAtk), std::ssize(level.MonsterHealth)),
@@ -170,7 +177,9 @@ void CheckLevels() {
     CheckLevel({"LevelConfig", ConfigManager::level_config, level}, level);
   for (const MonsterWaveConfig& wave : Tables::monster_wave_config.GetDatas()) {
     const RowCheck check("MonsterWaveConfig", ConfigManager::monster_wave_config, wave);
-    check.Require(wave.MonsterWave == wave.ID, "MonsterWave differs from the ID");
+    // Only the guide reads it, as the wave's place in its level: 0 when no MonsterWaveIDs entry equals it.
+    check.Expect(wave.MonsterWave == wave.ID,
+                 "MonsterWave {0} differs from the ID, so the guide reads no wave", wave.MonsterWave);
     for (const int id : wave.BornIDs) check.Follow("BornIDs", Tables::monster_born_config, id);
   }
   for (const MonsterBornConfig& group : Tables::monster_born_config.GetDatas()) {

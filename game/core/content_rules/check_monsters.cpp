@@ -73,11 +73,20 @@ void CheckMonsters() {
   for (const MonsterConfig& monster : ConfigManager::monster_config.GetDatas()) {
     const RowCheck check("MonsterConfig", ConfigManager::monster_config, monster);
     const EnumMonsterAIType kind = monster.AIType;
-    check.Require(kind >= MELEE_MONSTER && kind <= MOUNT, "unknown AIType");
+    // A kind without a builder gets an empty machine: the monster stands still and can be shot, but the
+    // machine refuses "dead", so it is never removed, and a counted one would hold its battle open.
+    if (kind < MELEE_MONSTER || kind > MOUNT) {
+      if (check.Require(!monster.IsExist,
+                        "AIType {0} has no behaviour, and a counted monster without one is "
+                        "never removed, so its battle cannot end",
+                        static_cast<int>(kind)))
+        check.Expect(false, "AIType {0} has no behaviour: the monster stands still", static_cast<int>(kind));
+    }
     check.Require(monster.StrengthID > 0 && monster.BodyScale > 0 && monster.StandardSpeed > 0,
                   "StrengthID, BodyScale and StandardSpeed must be above 0");
-    check.Require(monster.MonsterSkill == 0 || kind == MELEE_MONSTER,
-                  "only a melee monster can cast the aura");
+    // The born state sends only a melee monster to cast; any other walks or idles as it would without.
+    check.Expect(monster.MonsterSkill == 0 || kind == MELEE_MONSTER,
+                 "MonsterSkill {0} is not cast: only a melee monster casts the aura", monster.MonsterSkill);
 
     if (kind == MOTHER_BROOD || kind == SCORPION_KING) CheckBoss(check, monster);
     if (kind == RIDE_GROUND || kind == RIDE_FLY) CheckRider(check, monster);

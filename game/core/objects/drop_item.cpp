@@ -18,8 +18,10 @@ namespace tolvane {
 void DropItem::Init(EnumSceneObjectType t) {
   if (obj_) return;
   item_type_ = t;
-  obj_ = ResourceManager::instance().Instantiate(
-      t == EnumSceneObjectType::HEART ? GlobalConfig::DROP_HEART_RES : GlobalConfig::DROP_COIN_RES);
+  const ABAsset& model =
+      t == EnumSceneObjectType::HEART ? GlobalConfig::DROP_HEART_RES : GlobalConfig::DROP_COIN_RES;
+  // A key that names no model leaves the drop unshown; the start has warned of it.
+  if (ABAsset::IsValid(model)) obj_ = ResourceManager::instance().Instantiate(model);
   if (!obj_) return;
 
   obj_->Add<ItemToUI>()->onFlyComplete = [record = weak_from_this()] {

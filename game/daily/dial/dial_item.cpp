@@ -24,7 +24,8 @@ int DialItem::GrenadesToWin() const {
 }
 
 int SectorOfRoll(std::span<const int> weights, int roll) {
-  int sector = 0, odds = 0;
+  int sector = 0;
+  int64_t odds = 0;  // eight weights of up to 2^31 each
   int lastPossible = static_cast<int>(weights.size());
   for (const int weight : weights) {
     ++sector;

@@ -265,21 +265,29 @@ TEST_F(TableTest, ACellThatDoesNotReadIsToldAsAPersonWouldSayIt) {
   Load(settings,
        "|LIMIT|||many\n|TYPES||ParseIntList|1**2\n|NOONE||ParseIntList|1\n|PairStruct|||a\n|IS_ON|||1\n"
        "|SPEED|||1\n|NOBODY|||1\n|GUESSED||Guess|1\n");
-  std::vector<std::string> told;
-  for (const ContentProblem& problem : ContentReport::Problems()) told.push_back(problem.message);
-  EXPECT_EQ(told, (std::vector<std::string>{"LIMIT must be a whole number, not \"many\"",
-                                            "TYPES must be whole numbers separated by \"*\", not \"1**2\"",
-                                            "NOONE is no setting of the game",
-                                            "PairStruct must have 2 values, not 1",
-                                            "NOBODY is no setting of the game",
-                                            "GUESSED names the parse function Guess, which there is not"}));
+  const auto messages = [](const std::vector<ContentProblem>& problems) {
+    std::vector<std::string> told;
+    for (const ContentProblem& problem : problems) told.push_back(problem.message);
+    return told;
+  };
+  EXPECT_EQ(messages(ContentReport::Problems()),
+            (std::vector<std::string>{"LIMIT must be a whole number, not \"many\"",
+                                      "TYPES must be whole numbers separated by \"*\", not \"1**2\"",
+                                      "PairStruct must have 2 values, not 1",
+                                      "GUESSED names the parse function Guess, which there is not"}));
   for (const char* logged :
        {"converter filed LIMIT from value many failed! detail:\"many\" is not a whole number",
-        "converter filed TYPES from func ParseIntList failed!",
-        "converter filed NOONE from func ParseIntList failed! detail:there is no such field",
-        "invoke ParsePairStruct failed!", "config struct which not find property NOBODY",
+        "converter filed TYPES from func ParseIntList failed!", "invoke ParsePairStruct failed!",
         "ConvertWithFunc failed! not find parse function Guess with key GUESSED"})
     EXPECT_TRUE(TakeError(logged)) << logged;
+  // A key that nothing reads is a warning: the log has the parser's words, the report a person's.
+  EXPECT_EQ(
+      messages(ContentReport::Warnings()),
+      (std::vector<std::string>{"NOONE is no setting of the game", "NOBODY is no setting of the game"}));
+  for (const char* logged :
+       {"converter filed NOONE from func ParseIntList failed! detail:there is no such field",
+        "config struct which not find property NOBODY"})
+    EXPECT_TRUE(WasLogged(logged)) << logged;
 }
 
 TEST_F(TableTest, ABadSettingLosesOnlyItself) {
@@ -290,19 +298,25 @@ TEST_F(TableTest, ABadSettingLosesOnlyItself) {
   parser.SetKindColumn(2);
   parser.AddFunction("ParseIntList", [](std::string_view cell) { return ConfigUtils::ParseIntList(cell); });
   parser.AddFunction("ParsePairStruct", [&](const std::string& a, const std::string& b) { pair = a + b; });
+  ContentReport::Clear();
   Load(parser,
        "# comment\nignored\n\n|LIMIT|||many\n|NOBODY|||1\n|NOONE||ParseIntList|1\n|GUESSED||Guess|1\n"
        "|OtherList|||1\n|PairStruct|||a\n|PairStruct|||a|b\n|TYPES|ints|ParseIntList|1*2\n|IS_ON|bool||\n"
        "|SPEED|float||0.5\n|LIMIT|||7\n|SPEED\n|SPEED|||9\n");
-  for (const char* error :
-       {":4: converter filed LIMIT from value many failed! detail:",
-        ":5: config struct which not find property NOBODY",
-        ":6: converter filed NOONE from func ParseIntList failed! detail:",
-        ":7: ConvertWithFunc failed! not find parse function Guess with key GUESSED",
-        ":8: struct which not find parser ParseOtherList", ":9: invoke ParsePairStruct failed! row:",
-        ":14: the key LIMIT is given again; the first is at line 4"}) {
+  for (const char* error : {":4: converter filed LIMIT from value many failed! detail:",
+                            ":7: ConvertWithFunc failed! not find parse function Guess with key GUESSED",
+                            ":9: invoke ParsePairStruct failed! row:",
+                            ":14: the key LIMIT is given again; the first is at line 4"}) {
     EXPECT_TRUE(TakeError(table + ".txt" + error)) << error;
   }
+  // A key that nothing reads is logged and skipped, and leaves the content sound.
+  std::vector<std::string> warnings;
+  for (const ContentProblem& warning : ContentReport::Warnings()) warnings.push_back(warning.Located());
+  EXPECT_EQ(warnings,
+            (std::vector<std::string>{"Config/" + table + ".txt:5: NOBODY is no setting of the game",
+                                      "Config/" + table + ".txt:6: NOONE is no setting of the game",
+                                      "Config/" + table + ".txt:8: OtherList is no setting of the game"}));
+  EXPECT_TRUE(WasLogged(table + ".txt:8: struct which not find parser ParseOtherList"));
   EXPECT_TRUE(TakeError("parse " + table + " failed! \nConfig/" + table + ".txt:15: too few cells"));
   EXPECT_EQ(std::tie(Tuning::LIMIT, Tuning::IS_ON, tuning.SPEED, pair), std::tuple(3, true, 0.5f, "ab"));
   EXPECT_EQ(Tuning::TYPES, (std::vector{1, 2}));

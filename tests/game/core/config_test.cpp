@@ -3,12 +3,18 @@
 
 #include "engine/core/strings.h"
 #include "framework/core/config/config_loader.h"
+#include "framework/core/config/config_utils.h"
 #include "framework/core/config/content_report.h"
+#include "framework/core/stats/value_modifier.h"
 #include "framework/core/text/read_text.h"
+#include "game/core/archive/archive.h"
+#include "game/core/archive/record_clock.h"
 #include "game/core/config/config_manager.h"
 #include "game/core/config/dynamic_config.h"
 #include "game/core/config/global_config.h"
 #include "game/core/config/rows/language_config.h"
+#include "game/daily/dial/dial_item.h"
+#include "game/store/assets_ui.h"
 #include "tests/game/support/tables_test.h"
 
 namespace tolvane {
@@ -39,7 +45,11 @@ TEST_F(ConfigTest, TuningKeepsItsDefaultsAndSurvivesABadKey) {
                "\tDROP_HeadShot_RES\tasset\tParseABAsset\tItems*Skull\n");
   Restart();
   LoadTables();
-  EXPECT_TRUE(TakeError("Config/GlobalConfig.txt:1: config struct which not find property NO_SUCH_KEY"));
+  // A key that nothing reads is logged, as a warning, and does not damage the content.
+  EXPECT_TRUE(WasLogged("Config/GlobalConfig.txt:1: config struct which not find property NO_SUCH_KEY"));
+  ASSERT_EQ(ContentReport::Warnings().size(), 1u);
+  EXPECT_EQ(ContentReport::Warnings()[0].Located(),
+            "Config/GlobalConfig.txt:1: NO_SUCH_KEY is no setting of the game");
   EXPECT_TRUE(TakeError("Config/GlobalConfig.txt: the key ROLE_MODEL is missing"));
   EXPECT_TRUE(TakeError("is missing"));
   EXPECT_FALSE(WasLogged("REQUIRE_ALL_MONSTER_DEAD"));
@@ -153,10 +163,55 @@ std::function<std::string(std::string)> SetKey(std::string key, std::string valu
   };
 }
 
-std::string Problems() {
+// The text of a table with the cell of `column` in the row `id` replaced.
+std::function<std::string(std::string)> SetCell(std::string id, std::string column, std::string value) {
+  return [=](std::string text) {
+    std::vector<std::string> lines;
+    for (std::string_view line : SplitLines(text)) lines.emplace_back(line);
+    const auto names =
+        std::ranges::find_if(lines, [](const std::string& line) { return !line.starts_with('#'); });
+    const std::vector<std::string_view> columns = Split(*names, '\t');
+    const size_t at = std::ranges::find(columns, column) - columns.begin();
+    std::string edited;
+    for (const std::string& line : lines) {
+      std::vector<std::string_view> cells = Split(line, '\t');
+      if (line.starts_with(id + '\t') && at < cells.size()) cells[at] = value;
+      for (size_t cell = 0; cell < cells.size(); ++cell)
+        edited.append(cells[cell]).append(cell + 1 < cells.size() ? "\t" : "\n");
+    }
+    return edited;
+  };
+}
+
+// The text of a table with a copy of the row `id`, as the row `copy`, at its end.
+std::function<std::string(std::string)> CopyRow(std::string id, std::string copy) {
+  return [=](const std::string& text) {
+    const size_t start = text.find('\n' + id + '\t') + 1 + id.size();
+    return text + copy + text.substr(start, text.find('\n', start) + 1 - start);
+  };
+}
+
+std::string Located(const std::vector<ContentProblem>& problems) {
   std::string all;
-  for (const ContentProblem& problem : ContentReport::Problems()) all += problem.Located() + '\n';
+  for (const ContentProblem& problem : problems) all += problem.Located() + '\n';
   return all;
+}
+std::string Problems() { return Located(ContentReport::Problems()); }
+
+// Whether one of `problems` is at `place` and says `text`.
+bool Holds(const std::vector<ContentProblem>& problems, const char* place, const char* text) {
+  const std::string located = std::string(place) + ": ";
+  return std::ranges::any_of(problems, [&](const ContentProblem& found) {
+    const std::string line = found.Located();
+    return line.starts_with(located) && line.find(text) != line.npos;
+  });
+}
+
+// The guns in a record of a first run on the tables as they stand.
+Archive FirstRecord() {
+  Archive record;
+  record.Load();
+  return record;
 }
 
 // What start-up refuses as unplayable, with the file and line of the row or key to mend, and what it
@@ -205,8 +260,6 @@ TEST_F(ConfigTest, RefusesWhatCannotBePlayedAndAcceptsWhatCan) {
        "DROP_HEADSHOT_RATE must be at least 0"},
       {"GlobalConfig", SetKey("BOOM_OVERFOLOW_VALUE", "-10"), "Config/GlobalConfig.txt:46",
        "BOOM_OVERFOLOW_VALUE must be at least 0"},
-      {"GlobalConfig", SetKey("REWARD_TURN_TABLE_8", "5*0*4"), "Config/GlobalConfig.txt",
-       "the dial's weights total 99, below 100"},
       {"TaskConfig", Replace("5\t1\t15\tTASK_KILL", "5\t1\t-15\tTASK_KILL"), "Config/TaskConfig.txt:6",
        "RewardNum must be at least 0"},
       {"GlobalConfig", SetKey("INIT_WEAPON_TYPES", ""), "Config/GlobalConfig.txt:15",
@@ -255,9 +308,32 @@ TEST_F(ConfigTest, RefusesWhatCannotBePlayedAndAcceptsWhatCan) {
       {"MonsterBornConfig", Replace("1\t0\t1.2\t", "1\t0\t-nan\t"), "Config/MonsterBornConfig.txt:8",
        "BornInterval"},
       {"SceneItemConfig", Replace("GrenadePickup\t1\t", "GrenadePickup\t-100\t"),
-       "Config/SceneItemConfig.txt:4", "BodyScale must lie between -10 and 10"},
-      {"SceneItemConfig", Replace("InjectorPickup\t1\t", "InjectorPickup\t10.5\t"),
-       "Config/SceneItemConfig.txt:5", "BodyScale must lie between -10 and 10"},
+       "Config/SceneItemConfig.txt:4", "BodyScale must lie between -20 and 20"},
+      {"SceneItemConfig", Replace("InjectorPickup\t1\t", "InjectorPickup\t20.5\t"),
+       "Config/SceneItemConfig.txt:5", "BodyScale must lie between -20 and 20"},
+      {"MonsterConfig", SetCell("101", "AIType", "13"), "Config/MonsterConfig.txt:55",
+       "AIType 13 has no behaviour, and a counted monster without one is never removed"},
+      {"MonsterConfig", SetCell("101", "AIType", "0"), "Config/MonsterConfig.txt:55",
+       "AIType 0 has no behaviour"},
+      {"MonsterConfig", SetCell("1", "AIType", "13"), "Config/MonsterConfig.txt:11",
+       "Monsters/Barrel has no rig, which a monster of AIType 13 stands on"},
+      {"MonsterConfig", SetCell("1", "AIType", "1"), "Config/MonsterConfig.txt:11",
+       "Monsters/Barrel has no rig, which a monster of AIType 1 stands on"},
+      {"GunConfig", Replace("101\t1\tSparrow\t0\t0", "101\t1\tSparrow\t0\t5"), "Config/GlobalConfig.txt:15",
+       "no starting gun has NeedGold and NeedLevel 0, so a new player has none in hand"},
+      {"GlobalConfig", SetKey("INIT_WEAPON_TYPES", "5"), "Config/GlobalConfig.txt:15",
+       "no starting gun has NeedGold and NeedLevel 0"},
+      {"TaskBoxConfig", OnlyTheHeader, "Config/TaskBoxConfig.txt", "no chest"},
+      {"TaskBoxConfig", Replace("2\t9\t", "2\t14\t"), "Config/TaskBoxConfig.txt:6",
+       "TaskAskNum is 14, but there are 13 tasks, so the chest can never be opened"},
+      {"TaskBoxConfig", Replace("3\t13\t", "3\t14\t"), "Config/TaskBoxConfig.txt:7",
+       "TaskAskNum is 14, but there are 13 tasks"},
+      {"LevelConfig",
+       [](std::string text) {
+         return SetCell("1", "InitMonsters", "132")(SetCell("1", "TotalMonsterCount", "20")(text));
+       },
+       "Config/LevelConfig.txt:7",
+       "TotalMonsterCount is 20, but the waves hold 19, so the level cannot be won"},
 
       {"GlobalConfig", SetKey("GATLIN_GUN_USE_CD", "90"), nullptr, nullptr,
        [] { return GlobalConfig::GATLIN_GUN_USE_CD == 90; }},
@@ -320,6 +396,19 @@ TEST_F(ConfigTest, RefusesWhatCannotBePlayedAndAcceptsWhatCan) {
        [] { return ConfigManager::scene_item_config.Find(1)->BodyScale == 10; }},
       {"SceneItemConfig", Replace("InjectorPickup\t1\t", "InjectorPickup\t-10\t"), nullptr, nullptr,
        [] { return ConfigManager::scene_item_config.Find(2)->BodyScale == -10; }},
+      {"SceneItemConfig", Replace("GrenadePickup\t1\t", "GrenadePickup\t12\t"), nullptr, nullptr,
+       [] { return ConfigManager::scene_item_config.Find(1)->BodyScale == 12; }},
+      {"SceneItemConfig", Replace("InjectorPickup\t1\t", "InjectorPickup\t-20\t"), nullptr, nullptr,
+       [] { return ConfigManager::scene_item_config.Find(2)->BodyScale == -20; }},
+      // The game trims a parameter before it reads its form, and so does the flat-or-percent rule.
+      {"TalentLevelConfig", Replace("FireCD=-10%", "FireCD=  -10%  "), nullptr, nullptr,
+       [] {
+         return ParsePercent(*ConfigManager::talent_level_configs.Find(1052)->EffectParams.Find("FireCD")) ==
+                -0.1f;
+       }},
+      // Summed without overflow.
+      {"GlobalConfig", SetKey("REWARD_TURN_TABLE_8", "2*0*2147483647"), nullptr, nullptr,
+       [] { return GlobalConfig::REWARD_TURN_TABLE_8.back() == 2147483647; }},
       {"TaskOperationConfig", Replace("7\t7\t3", "7\t70\t3"), nullptr, nullptr,
        [] { return ConfigManager::task_operation_config.Find(7)->TaskID == 70; }},
   };
@@ -327,17 +416,122 @@ TEST_F(ConfigTest, RefusesWhatCannotBePlayedAndAcceptsWhatCan) {
     SCOPED_TRACE(place ? problem : table);
     EditTable(table, edit);
     if (place) {
-      const std::string located = std::string(place) + ": ";
-      const auto refuses = [&](const ContentProblem& found) {
-        const std::string text = found.Located();
-        return text.starts_with(located) && text.find(problem) != text.npos;
-      };
-      EXPECT_TRUE(std::ranges::any_of(ContentReport::Problems(), refuses)) << Problems();
+      EXPECT_TRUE(Holds(ContentReport::Problems(), place, problem)) << Problems();
     } else {
       EXPECT_FALSE(ContentReport::Damaged()) << Problems();
+      EXPECT_TRUE(ContentReport::Warnings().empty()) << Located(ContentReport::Warnings());
       EXPECT_TRUE(isUsed());
     }
     TakeError("Config/");  // a parse problem is logged too
+  }
+
+  // Odd content that the game knows how to play: it starts, the check warns at the place to look, and the
+  // game plays it as written. How the monsters, the level and the drops then play, the battle tests show.
+  const struct {
+    const char* table;
+    std::function<std::string(std::string)> edit;
+    const char* place;
+    const char* warning;
+    std::function<bool()> isPlayed;
+  } warned[] = {
+      {"GlobalConfig",
+       Replace("Coin drop\tDROP_COIN_RES",
+               "Nothing reads it\tNO_SUCH_KEY\tint\t\t1\nCoin drop\tDROP_COIN_RES"),
+       "Config/GlobalConfig.txt:9", "NO_SUCH_KEY is no setting of the game",
+       [] {
+         return GlobalConfig::DROP_COIN_RES == ABAsset{"Items", "Coin"};
+       }},
+      {"GlobalConfig",
+       Replace("Heart drop\tDROP_HEART_RES",
+               "Nothing reads it\tNO_LIST\tints\tParseIntList\t1\nHeart drop\tDROP_HEART_RES"),
+       "Config/GlobalConfig.txt:10", "NO_LIST is no setting of the game",
+       [] {
+         return GlobalConfig::DROP_HEART_RES == ABAsset{"Items", "Heart"};
+       }},
+      {"MonsterConfig",
+       [](const std::string& text) {
+         return SetCell("199", "IsExist", "0")(SetCell("199", "AIType", "13")(CopyRow("101", "199")(text)));
+       },
+       "Config/MonsterConfig.txt:78", "AIType 13 has no behaviour: the monster stands still",
+       [] { return int(ConfigManager::monster_config.Find(199)->AIType) == 13; }},
+      {"MonsterConfig", SetCell("107", "MonsterSkill", "1"), "Config/MonsterConfig.txt:61",
+       "MonsterSkill 1 is not cast: only a melee monster casts the aura",
+       [] { return ConfigManager::monster_config.Find(107)->MonsterSkill == 1; }},
+      // A later free gun of a starting type replaces an earlier one in hand.
+      {"GunConfig", Replace("201\t2\tRattler\t3\t0", "201\t2\tRattler\t0\t0"), "Config/GlobalConfig.txt:15",
+       "2 starting guns have NeedGold and NeedLevel 0: the last one is in hand",
+       [] { return FirstRecord().activeGun->id == 201; }},
+      {"GlobalConfig", SetKey("INIT_WEAPON_TYPES", "1*5*2*3"), "Config/GlobalConfig.txt:15",
+       "no gun of starting type 5, which is skipped",
+       [] {
+         const Archive record = FirstRecord();
+         return ToJson(record.equipGuns) ==
+                    R"([{"id":101,"level":1},{"id":201,"level":1},{"id":301,"level":1}])" &&
+                record.activeGun->id == 101;
+       }},
+      {"TaskBoxConfig", Replace("3\t13\t", "3\t12\t"), "Config/TaskBoxConfig.txt:7",
+       "the last chest asks for 12 of the 13 tasks",
+       [] { return ConfigManager::task_box_configs.Find(3)->TaskAskNum == 12; }},
+      {"LevelConfig", SetCell("1", "InitMonsters", "132"), "Config/LevelConfig.txt:7",
+       "InitMonsters count, but a retry does not bring them back",
+       [] { return ConfigManager::level_config.Find(1)->InitMonsters == std::vector{132}; }},
+      {"LevelConfig", SetCell("1", "TotalMonsterCount", "18"), "Config/LevelConfig.txt:7",
+       "TotalMonsterCount is 18, but the waves hold 19",
+       [] { return ConfigManager::level_config.Find(1)->TotalMonsterCount == 18; }},
+      {"LevelConfig", SetCell("1", "TotalMonsterCount", "0"), "Config/LevelConfig.txt:7",
+       "TotalMonsterCount is 0, but the waves hold 19",
+       [] { return ConfigManager::level_config.Find(1)->TotalMonsterCount == 0; }},
+      {"MonsterConfig", Replace("Hog\t12\t2\t0\t3\t2\t1\t0", "Hog\t12\t2\t0\t3\t2\t1\t1"),
+       "Config/LevelConfig.txt:20", "but the waves hold",
+       [] { return ConfigManager::monster_config.Find(15)->IsExist; }},
+      {"MonsterWaveConfig", Replace("11\t11\t132", "11\t15\t132"), "Config/MonsterWaveConfig.txt:8",
+       "MonsterWave 15 differs from the ID, so the guide reads no wave",
+       [] { return ConfigManager::monster_wave_config.Find(11)->MonsterWave == 15; }},
+      // The upgrade sets the flat bonus and keeps the percent of the level before.
+      {"TalentLevelConfig", Replace("TALENT_101_LV2\tAtk=16%", "TALENT_101_LV2\tAtk=16"),
+       "Config/TalentLevelConfig.txt:7", "Atk changes between flat and percent",
+       [] {
+         IntAttribute attack(100);
+         for (const int level : {1011, 1012})
+           ConfigUtils::FillIntAttrFromParamMap(ConfigManager::talent_level_configs.Find(level)->EffectParams,
+                                                "Atk", attack);
+         return attack.addValue() == 16 && attack.addPercent() == 0.08f;
+       }},
+      {"GlobalConfig", SetKey("DROP_COIN_RES", "*"), "Config/GlobalConfig.txt:9",
+       "DROP_COIN_RES names no asset, so its drops are not shown",
+       [] { return GlobalConfig::DROP_COIN_RES.IsEmpty(); }},
+      {"GlobalConfig", SetKey("DROP_HEART_RES", "Items*"), "Config/GlobalConfig.txt:10",
+       "DROP_HEART_RES names no asset", [] { return GlobalConfig::DROP_HEART_RES.prefab.empty(); }},
+      // A wait that has passed offers again.
+      {"GlobalConfig", SetKey("GATLIN_GUN_USE_CD", "-10"), "Config/GlobalConfig.txt:31",
+       "GATLIN_GUN_USE_CD is negative, which is no wait",
+       [] { return GlobalConfig::GATLIN_GUN_USE_CD == -10; }},
+      {"GlobalConfig", SetKey("CN_WATCH_VIDEO_CD", "-5"), "Config/GlobalConfig.txt:137",
+       "CN_WATCH_VIDEO_CD is negative, which is no wait",
+       [] {
+         RecordClock::Stamp(Archive::Instance().last_watch_ad_for_diamond_time);
+         return AssetsUI::DiamondVideoWait() < 0;
+       }},
+      // The dial gives a roll above the total the last sector with a weight.
+      {"GlobalConfig", SetKey("REWARD_TURN_TABLE_8", "5*0*4"), "Config/GlobalConfig.txt:113",
+       "the dial's weights total 99, below 100",
+       [] {
+         std::vector<int> weights;
+         GlobalConfig().VisitFields([&]<class T>(std::string_view key, const T& value) {
+           if constexpr (std::is_same_v<T, std::vector<int>>) {
+             if (key.starts_with("REWARD_TURN_TABLE_")) weights.push_back(value.back());
+           }
+         });
+         return weights.size() == 8 && SectorOfRoll(weights, 100) == 8;
+       }},
+  };
+  for (const auto& [table, edit, place, warning, isPlayed] : warned) {
+    SCOPED_TRACE(warning);
+    EditTable(table, edit);
+    EXPECT_FALSE(ContentReport::Damaged()) << Problems();
+    EXPECT_TRUE(Holds(ContentReport::Warnings(), place, warning)) << Located(ContentReport::Warnings());
+    EXPECT_TRUE(isPlayed());
+    TakeError("转盘权重出错");  // the dial logs a roll that its weights do not reach
   }
 }
 

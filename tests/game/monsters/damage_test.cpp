@@ -50,6 +50,14 @@ TEST_F(MonsterDamage, PartRatesScaleTheDamageAndColourItsNumber) {
   EXPECT_FALSE(walker->OnDamage(BODY, {}, 0));
 }
 
+// A tuning key that names no asset for the coin leaves the drop unshown, and the kill pays as ever.
+TEST_F(MonsterDamage, ACoinWithoutAModelIsPaidAsEver) {
+  GlobalConfig::DROP_COIN_RES = {};
+  const int worth = EditRow(kWalker).DropCoin * level().config->CoinPrice;
+  Kill(*Walking(kWalker, {0, 0, -10}));
+  EXPECT_TRUE(Until([&] { return level().curCoinNum == worth; }, 5)) << level().curCoinNum;
+}
+
 TEST_F(MonsterDamage, HeadShotsAndPercentBlastsPayExtra) {
   const int worth = EditRow(kWalker).DropCoin * level().config->CoinPrice;
   const int headWorth = worth * GlobalConfig::DROP_HEADSHOT_RATE;

@@ -116,6 +116,35 @@ TEST_F(MonsterKinds, ABomberWithTheAuraSkillWalksLikeAnyOther) {
   Walking(kBomber, {0, 0, -10});
 }
 
+// A kind without a builder has an empty machine: it is born into no state, stands where it is, and can be
+// shot dead, though its machine refuses "dead"; the start refuses it only where it counts.
+TEST_F(MonsterKinds, OneOfAKindWithoutBehaviourStandsStillAndCanBeShotDead) {
+  for (const int kind : {0, 13}) {
+    SCOPED_TRACE(kind);
+    EditRow(kBucketHead).AIType = EnumMonsterAIType(kind);
+    const auto monster = Born(kBucketHead, {0, 0, -10});
+    EXPECT_TRUE(TakeError("not find fsm builder for ai type " + std::to_string(kind)));
+    const Vec3 start = monster->position();
+    Wait(3);
+    EXPECT_EQ(monster->fsm().curStateID(), "");
+    EXPECT_EQ(monster->position(), start);
+    EXPECT_EQ(HealthLost(), 0);
+    Kill(*monster);
+    EXPECT_FALSE(monster->isAlive());
+    EXPECT_TRUE(TakeError("go to state failed! not find state dead"));
+    manager().Reset();
+  }
+}
+
+// Its born state sends a scorpion king to idle, never to cast, whatever its MonsterSkill.
+TEST_F(MonsterKinds, AScorpionWithTheAuraSkillNeverCastsIt) {
+  EditRow(kScorpion).MonsterSkill = 1;
+  const auto scorpion = Born(kScorpion, {0, 0, -10});
+  EXPECT_TRUE(scorpion->fsm().HasState("cast"));
+  EXPECT_TRUE(Until([&] { return scorpion->fsm().IsStateActive("walk"); }));
+  for (int frame = 0; frame < 120; ++frame, Step()) EXPECT_FALSE(scorpion->fsm().IsStateActive("cast"));
+}
+
 TEST_F(MonsterKinds, ABomberDiesOfItsOwnAttackAndIsAPaidKill) {
   EditRow(kBomber).MonsterSkill = 1;  // it has no spell to cast, and must not wait for one
   const auto bomber = Born(kBomber, {0, 0, 0});

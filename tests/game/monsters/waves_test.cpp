@@ -140,5 +140,24 @@ TEST_F(Waves, TheLevelEndsAlsoWhenItsLastGroupComesAfterTheLastBody) {
   EXPECT_TRUE(level().isSuccess);
 }
 
+// A count below what the waves hold succeeds once the kills reach it, 0 at the last removal, and the battle
+// still ends only when no counted monster is left.
+class ShortCount : public Waves, public testing::WithParamInterface<int> {};
+
+TEST_P(ShortCount, SucceedsWhenTheLevelsLastMonsterIsRemoved) {
+  EditLevel().TotalMonsterCount = GetParam();
+  AddWave({kWalker, kWalker}, kNever);
+  Start();
+  Step(2);
+  KillOne();
+  Wait(4);
+  EXPECT_TRUE(Game::instance().isBattle) << "one walker is left";
+  KillOne();
+  EXPECT_TRUE(Until([] { return !Game::instance().isBattle; }, 10));
+  EXPECT_TRUE(level().isSuccess);
+}
+
+INSTANTIATE_TEST_SUITE_P(Waves, ShortCount, testing::Values(0, 1));
+
 }  // namespace
 }  // namespace tolvane

@@ -20,10 +20,10 @@ enum class EnumSceneObjectType {
 
 // An item that a wave can place. Rows 1 and 2 are the pickups of the two EnumSecType values.
 struct SceneItemConfig : Config {
-  // A pickup takes the shot that meets it. Much beyond ten times its size (about 0.9 m, in a ball of 0.65 m)
-  // it is wider than the lane and reaches for the player, and every shot meets it: at thirty times, a boss
-  // level can no longer be won. A negative scale only mirrors it.
-  static constexpr float kLargestScale = 10;
+  // A pickup takes the shot that meets it. Up to twenty times its size (about 0.9 m, in a ball of 0.65 m)
+  // the battles are still won; at thirty times it swallows every shot, and a boss level can no longer be won.
+  // A negative scale only mirrors it.
+  static constexpr float kLargestScale = 20;
 
   std::string ModelPath, Model;
   float BodyScale = 0;
