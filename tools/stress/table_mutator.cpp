@@ -92,7 +92,8 @@ std::string DropColumn(Table& table, bool, RandomStream& random) {
 }
 
 std::string SwapIds(Table& table, bool isVertical, RandomStream& random) {
-  const int one = table.AnyRow(random), other = table.AnyRow(random), column = IdColumn(isVertical);
+  const int one = table.AnyRow(random), other = table.AnyRow(random);
+  const size_t column = IdColumn(isVertical);
   std::vector<std::string> ones = table.Cells(one), others = table.Cells(other);
   if (ones.size() <= column || others.size() <= column) return "nothing";
   std::swap(ones[column], others[column]);
@@ -102,7 +103,8 @@ std::string SwapIds(Table& table, bool isVertical, RandomStream& random) {
 }
 
 std::string RepeatId(Table& table, bool isVertical, RandomStream& random) {
-  const int from = table.AnyRow(random), to = table.AnyRow(random), column = IdColumn(isVertical);
+  const int from = table.AnyRow(random), to = table.AnyRow(random);
+  const size_t column = IdColumn(isVertical);
   std::vector<std::string> cells = table.Cells(to);
   const std::vector<std::string> source = table.Cells(from);
   if (cells.size() <= column || source.size() <= column) return "nothing";

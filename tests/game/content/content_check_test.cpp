@@ -85,8 +85,12 @@ TEST_F(ContentCheckTest, ListsWhatToMendBeforeWhatOnlyFollowsFromIt) {
       EXPECT_EQ(CheckTables().front().rfind(mistake.first, 0), 0u);
     }
     EXPECT_TRUE(isPartitioned(toMend));
-    if (mistake.own) EXPECT_FALSE(toMend.at(find(toMend, mistake.own)).follows);
-    if (mistake.following) EXPECT_TRUE(toMend.at(find(toMend, mistake.following)).follows);
+    if (mistake.own) {
+      EXPECT_FALSE(toMend.at(find(toMend, mistake.own)).follows);
+    }
+    if (mistake.following) {
+      EXPECT_TRUE(toMend.at(find(toMend, mistake.following)).follows);
+    }
     TakeError("Config/");
   }
 
