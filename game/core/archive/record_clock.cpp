@@ -63,8 +63,13 @@ void Carry(Archive& record, int64_t from, int64_t to) {
   for (int64_t* moment : stamps.moments) {
     if (*moment > 0) *moment = std::max<int64_t>(*moment + seconds, 1);
   }
-  // A side level's time of day counts for its daily renewal, so it moves by whole days.
+  // A limited-time side level stays open for so many hours; a daily one renews by the date and the hour, so
+  // it moves by whole days.
   for (int64_t* local : stamps.localMoments) {
+    if (*local != 0)
+      *local = (DateTime::FromBinary(*local) + TimeSpan{seconds * TimeSpan::kSecond}).ToBinary();
+  }
+  for (int64_t* local : stamps.localDays) {
     if (*local != 0) *local = DateTime::FromBinary(*local).AddDays(days).ToBinary();
   }
   for (int* date : stamps.dates) {
@@ -91,9 +96,11 @@ void GiveWay(Archive& record, int64_t present) {
   for (int64_t* moment : stamps.moments) {
     if (*moment - present > kLargestLead) *moment = present;
   }
-  for (int64_t* local : stamps.localMoments) {
-    if (DateTime::FromBinary(*local).ToUtcSeconds() - present > kLargestLead)
-      *local = DateTime::FromUtcSeconds(present).ToBinary();
+  for (const std::vector<int64_t*>* locals : {&stamps.localMoments, &stamps.localDays}) {
+    for (int64_t* local : *locals) {
+      if (DateTime::FromBinary(*local).ToUtcSeconds() - present > kLargestLead)
+        *local = DateTime::FromUtcSeconds(present).ToBinary();
+    }
   }
   for (int* date : stamps.dates) {
     if (isFarAheadDate(*date)) *date = today;
