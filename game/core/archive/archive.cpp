@@ -118,7 +118,11 @@ Archive::Stamps Archive::GetStamps() {
   Stamps stamps{.moments = {&last_get_reward_time, &last_use_gatlin_time, &last_watch_ad_for_diamond_time},
                 .dates = {&loginDate, &last_reset_task_time},
                 .wideDates = {&subscribeCheckDate}};
-  for (const auto& level : branchlevels) stamps.localMoments.push_back(&level->unlockTime);
+  for (const auto& level : branchlevels) {
+    const BranchLevelConfig* row = ConfigManager::branch_level_configs.Find(level->id);
+    const bool isDaily = row && row->BranchLevelType == EnumBranchLevelType::DAILY;
+    (isDaily ? stamps.localDays : stamps.localMoments).push_back(&level->unlockTime);
+  }
   return stamps;
 }
 

@@ -68,6 +68,9 @@ class Archive : public ArchiveOf<Archive> {
     std::vector<int64_t*> localMoments;  // DateTime's binary form
     std::vector<int*> dates;             // yyyymmdd
     std::vector<int64_t*> wideDates;
+    // DateTime's binary form, where the date and the time of day count rather than the time since: a daily
+    // side level's opening, which renews on a later date from an hour of the day.
+    std::vector<int64_t*> localDays;
   };
   Stamps GetStamps();
 

@@ -63,8 +63,13 @@ void Carry(Archive& record, int64_t from, int64_t to) {
   for (int64_t* moment : stamps.moments) {
     if (*moment > 0) *moment = std::max<int64_t>(*moment + seconds, 1);
   }
-  // A side level's time of day counts for its daily renewal, so it moves by whole days.
+  // A limited-time side level stays open for so many hours; a daily one renews by the date and the hour, so
+  // it moves by whole days.
   for (int64_t* local : stamps.localMoments) {
+    if (*local != 0)
+      *local = (DateTime::FromBinary(*local) + TimeSpan{seconds * TimeSpan::kSecond}).ToBinary();
+  }
+  for (int64_t* local : stamps.localDays) {
     if (*local != 0) *local = DateTime::FromBinary(*local).AddDays(days).ToBinary();
   }
   for (int* date : stamps.dates) {
@@ -91,9 +96,11 @@ void GiveWay(Archive& record, int64_t present) {
   for (int64_t* moment : stamps.moments) {
     if (*moment - present > kLargestLead) *moment = present;
   }
-  for (int64_t* local : stamps.localMoments) {
-    if (DateTime::FromBinary(*local).ToUtcSeconds() - present > kLargestLead)
-      *local = DateTime::FromUtcSeconds(present).ToBinary();
+  for (const std::vector<int64_t*>* locals : {&stamps.localMoments, &stamps.localDays}) {
+    for (int64_t* local : *locals) {
+      if (DateTime::FromBinary(*local).ToUtcSeconds() - present > kLargestLead)
+        *local = DateTime::FromUtcSeconds(present).ToBinary();
+    }
   }
   for (int* date : stamps.dates) {
     if (isFarAheadDate(*date)) *date = today;
@@ -114,8 +121,12 @@ void ReachSetBackFrom(Archive& record) {
   record.last_clock_time = std::exchange(record.clock_set_back_from, 0);
 }
 
-// The present of a start after another boot, from the device clock and what the record has seen.
-int64_t Settle(Archive& record, int64_t clock) {
+// What the device clock at a start shows of the record's latest moment, which it moves: that the moment set
+// back from has been reached, that the clock jumped forward, or that it has been set back into the stretch
+// that the last jump passed over. `isNewBoot` tells whether the latest moment was measured against this
+// clock: within the boot in which it was lived, a clock far ahead is only a setting, and counts as a jump
+// only where it reaches the moment set back from, as it would after a reboot.
+void ReadClock(Archive& record, int64_t clock, bool isNewBoot) {
   int64_t& latest = record.last_clock_time;
   int64_t& setBackFrom = record.clock_set_back_from;
   int64_t& jumpedFrom = record.clock_jumped_from;
@@ -123,12 +134,13 @@ int64_t Settle(Archive& record, int64_t clock) {
   const bool isJump = clock - latest > kLargestLead;
   const int64_t lastLived = latest;
   // Until the clock reaches the moment itself, time stands still, as it does behind any moment seen.
-  if (IsOnDaySetBackFrom(record, clock)) ReachSetBackFrom(record);
+  const bool isReached = IsOnDaySetBackFrom(record, clock);
+  if (isReached) ReachSetBackFrom(record);
   if (isJump) {
     // A jump behind the moment set back from passes over what was lived before it, and shows nothing. The
     // first present of a record passes over every earlier moment: a clock far ahead at the first start is
     // put right as one far ahead at a later start is.
-    if (setBackFrom == 0) jumpedFrom = std::max(lastLived, kFirstSecond);
+    if (setBackFrom == 0 && (isNewBoot || isReached)) jumpedFrom = std::max(lastLived, kFirstSecond);
   } else if (latest - clock > kLargestLead && setBackFrom == 0 && jumpedFrom > 0 && clock >= jumpedFrom) {
     // Back into the stretch that the last jump passed over: the clock of that jump was wrong. Once only, or
     // moves back and forth within it would pay again and again.
@@ -137,9 +149,14 @@ int64_t Settle(Archive& record, int64_t clock) {
     Carry(record, latest, clock);
     latest = clock;
   }
-  const int64_t present = std::max(latest, clock);
+}
+
+// The present of a start after another boot, from the device clock and what the record has seen.
+int64_t Settle(Archive& record, int64_t clock) {
+  ReadClock(record, clock, true);
+  const int64_t present = std::max(record.last_clock_time, clock);
   GiveWay(record, present);
-  latest = present;
+  record.last_clock_time = present;
   return present;
 }
 
@@ -151,10 +168,14 @@ std::optional<int64_t> LivedInThisBoot(const Archive& record, double steady) {
   return static_cast<int64_t>(std::floor(steady - record.clock_boot_seconds));
 }
 
-// The present of a start in the boot that the record last saw: the run before goes on, whatever the device
-// clock says. As in a run, a moment set back from moves on with the time lived, or is reached when the present
-// gets to its day: then the stamps are carried forward to it, and the time lived goes on from there.
-int64_t GoOn(Archive& record, int64_t lived) {
+// The present of a start in the boot that the record last saw: the run before goes on by the time lived,
+// whatever the device clock says. As in a run, a moment set back from moves on with the time lived, or is
+// reached when the present gets to its day: then the stamps are carried forward to it, and the time lived
+// goes on from there. Then the device clock, when there is one, may move the present as after a reboot, but
+// only where that carries every stamp with it, which pays nothing: back into the stretch of the last jump, so
+// that a clock that was wrong at the boot's first start and has been put right is followed, or forward to the
+// moment set back from, where the present of the older reckoning has gone on by the time lived.
+int64_t GoOn(Archive& record, int64_t lived, std::optional<int64_t> clock) {
   const int64_t present = std::min(record.last_clock_time + lived, kLastSecond);
   if (IsOnDaySetBackFrom(record, present)) {
     ReachSetBackFrom(record);
@@ -163,6 +184,7 @@ int64_t GoOn(Archive& record, int64_t lived) {
     record.last_clock_time = present;
     if (record.clock_set_back_from > 0) record.clock_set_back_from += lived;
   }
+  if (clock) ReadClock(record, *clock, false);
   GiveWay(record, record.last_clock_time);
   return record.last_clock_time;
 }
@@ -173,7 +195,7 @@ std::optional<Anchor> TakePresent(Archive& record, double steady) {
   if (const std::optional<int64_t> lived = LivedInThisBoot(record, steady)) {
     // The record's reading of the steady clock, so that the parts of a second carry on too.
     steady = record.clock_boot_seconds + static_cast<double>(*lived);
-    present = GoOn(record, *lived);
+    present = GoOn(record, *lived, DeviceNow());
   } else if (const std::optional<int64_t> clock = DeviceNow()) {
     present = Settle(record, *clock);
   } else {

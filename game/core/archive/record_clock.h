@@ -12,8 +12,12 @@
 // nothing but the device's steady clock checks it, which counts from the device's start. So:
 // - Within one boot of the device, the present moves only with the steady clock, which counts the time spent
 //   in the background, asleep or closed: a start in the boot in which the record last took the present goes
-//   on from there by the time lived, whatever the device clock says. Setting the clock changes nothing
-//   until the device starts again. The record keeps the boot and the steady clock's reading for it.
+//   on from there by the time lived, whatever the device clock says. The record keeps the boot and the
+//   steady clock's reading for it. Setting the clock pays nothing and takes nothing until the device starts
+//   again. Only where the rules below carry every stamp with the present (a clock set back into a jump's
+//   stretch, and forward again to the moment it was set back from) does a start in the same boot follow it,
+//   never beyond the time lived: a clock that was wrong at the boot's first start and is then put right
+//   keeps the player's midnight.
 // - At the first start after another boot the present is taken from the device clock, and it never goes back
 //   behind the latest moment already seen, which the record keeps: while the clock is set back, time stands
 //   still.

@@ -218,7 +218,7 @@ TEST_F(RecordClockTest, WithinOneBootOnlyTheTimeLivedPaysWhateverTheClockSays) {
   Start(kNow - 12 * kHour, 0, kNow + 3 * kHour, kNow - 12 * kHour);
   ASSERT_EQ(RecordClock::Now(), kNow - 12 * kHour);
   DeviceClock::Pass(kHour);
-  Restart(kNow + 5 * kDay);
+  Restart(kNow - 20 * kDay);
   EXPECT_EQ(RecordClock::Now(), kNow - 11 * kHour);
   EXPECT_EQ(record.clock_set_back_from, kNow + 4 * kHour);
   DeviceClock::Pass(8 * kHour);
@@ -227,6 +227,47 @@ TEST_F(RecordClockTest, WithinOneBootOnlyTheTimeLivedPaysWhateverTheClockSays) {
   EXPECT_EQ(record.clock_set_back_from, 0);
   EXPECT_FALSE(RecordClock::IsLaterDay(record.loginDate));
   EXPECT_EQ(RecordClock::SecondsSince(record.last_get_reward_time), 9 * kHour);
+}
+
+// The device clock moves the present at a start in the same boot only where every stamp moves with it, as
+// after a reboot: into the stretch of the last jump, and forward to the moment set back from. Whatever it
+// says, the time lived is paid, and no more.
+TEST_F(RecordClockTest, WithinOneBootTheClockIsFollowedOnlyWhereTheStampsAreCarried) {
+  constexpr int64_t kLived = 60;
+  const struct {
+    const char* what;
+    int64_t latest, jumpedFrom, setBackFrom, clock;  // the clock at the start in the same boot
+    int64_t present, jumpedFromAfter, setBackFromAfter;
+  } kCases[] = {
+      {"set back into the jump", kNow, kNow - 4 * kDay, 0, kNow - 3 * kDay, kNow - 3 * kDay, 0,
+       kNow + kLived},
+      {"set back behind the jump", kNow, kNow - 2 * kDay, 0, kNow - 3 * kDay, kNow + kLived, kNow - 2 * kDay,
+       0},
+      {"set back by less than a day", kNow, kNow - 4 * kDay, 0, kNow - 23 * kHour, kNow + kLived,
+       kNow - 4 * kDay, 0},
+      {"set forward, no jump within a boot", kNow, kNow - 4 * kDay, 0, kNow + 5 * kDay, kNow + kLived,
+       kNow - 4 * kDay, 0},
+      {"behind, short of the day set back from", kNow - 3 * kDay, 0, kNow, kNow - 2 * kDay,
+       kNow - 3 * kDay + kLived, 0, kNow + kLived},
+      // Reached as after a reboot, it was a jump from the last moment lived, which the clock set back again
+      // can show wrong.
+      {"behind, on the day set back from", kNow - 3 * kDay, 0, kNow, kNow - 2 * kHour, kNow + kLived,
+       kNow - 3 * kDay + kLived, 0},
+      {"behind, beyond the moment set back from", kNow - 3 * kDay, 0, kNow, kNow + 5 * kDay, kNow + kLived,
+       kNow - 3 * kDay + kLived, 0},
+  };
+  for (const auto& c : kCases) {
+    Start(c.latest, c.jumpedFrom, c.setBackFrom, c.latest);
+    ASSERT_EQ(RecordClock::Now(), c.latest) << c.what;
+    DeviceClock::Pass(kLived);
+    Restart(c.clock);
+    EXPECT_EQ(RecordClock::Now(), c.present) << c.what;
+    EXPECT_EQ(record.clock_jumped_from, c.jumpedFromAfter) << c.what;
+    EXPECT_EQ(record.clock_set_back_from, c.setBackFromAfter) << c.what;
+    EXPECT_EQ(RecordClock::SecondsSince(record.last_get_reward_time), kLived) << c.what;
+    EXPECT_EQ(RecordClock::SecondsSince(record.last_use_gatlin_time), kLived + kCooled) << c.what;
+    EXPECT_FALSE(RecordClock::IsLaterDay(record.loginDate)) << c.what;
+  }
 }
 
 TEST_F(RecordClockTest, TheYearSetAheadTwiceIsPutRightTwice) {
