@@ -85,8 +85,8 @@ TEST_F(SuccessUITest, AResultKeptOnTheWayOutIsPaidOnceAndGoingOnLeadsToTheNextLe
   EXPECT_EQ(level().levelID(), 7);
 }
 
-// The page paid its plain coins as it opened, and the bar shows them: the multiplier's coins count up on it by
-// what they add, never beyond what the player is left with.
+// The page paid its plain coins as it opened, and the bar shows them: the multiplier's coins count up on it
+// by what they add, never beyond what the player is left with.
 TEST_F(SuccessUITest, AMultipliersCoinsCountUpOnTheBarByWhatTheyAdd) {
   // The first win's free multiplier, which needs no video.
   Fight(1, [](Archive& save) {
