@@ -94,6 +94,8 @@ class Level {
   // (Game::SettleResult).
   int paidCoinNum = 0;
   bool isSettled = false;
+  // What of `coins`, the result's sum, is still to be paid: what a multiplier's coins add to the balance.
+  int coinsUnpaid(int coins) const { return coins > paidCoinNum ? coins - paidCoinNum : 0; }
   // Seconds of battle, and of them with the pistol, the assault rifle and the scatter gun.
   float battleTime = 0, usePGTime = 0, useARTime = 0, useSGTime = 0;
 

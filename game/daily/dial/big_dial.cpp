@@ -116,7 +116,9 @@ void BigDial::DialStop() {
   AssetsUI& bar = UISystem::assetsui();
   bar.CheckAssetsBar(true);
   bar.ShowAddBtn(false);
-  coin_reward_.Init(EnumFlyRewardType::Coin, bar.GiftCoin, get_coin_sum_);
+  // The bar already holds what the result paid as it opened, and perhaps the spin's sum, kept meanwhile.
+  const int added = Game::instance().result_level().coinsUnpaid(get_coin_sum_);
+  coin_reward_.Init(EnumFlyRewardType::Coin, bar.GiftCoin, added);
   coin_reward_.StartToFly(kCoinFlightTime);
 }
 

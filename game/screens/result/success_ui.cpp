@@ -191,7 +191,9 @@ void SuccessUI::GetRewardCoin() {
     bar.ShowAddBtn(false);
     total_coin_num_ = FloorToInt(static_cast<float>(total_coin_num_) * Archive::Instance().adGrowthRate);
     ShowResultCoins(node()->Need("ClearPanel"), total_coin_num_);
-    coin_reward_.Init(EnumFlyRewardType::Coin, bar.GiftCoin, total_coin_num_);
+    // The bar already holds what the page paid as it opened.
+    const int added = Game::instance().result_level().coinsUnpaid(total_coin_num_);
+    coin_reward_.Init(EnumFlyRewardType::Coin, bar.GiftCoin, added);
     coin_reward_.StartToFly(kCoinFlightSeconds);
   } else {
     is_reward_ = true;

@@ -102,6 +102,8 @@ void BattleBranch::StopJudging() {
   is_level_over_ = true;
   verdict_timer_.Cancel();
   goals_.OnBattleOver();
+  // The end panel saves, and the result is settled, as the player's own.
+  limits_.GiveBack();
 }
 
 // --- The exit dialog

@@ -80,12 +80,16 @@ void BranchLimits::LimitSetting(bool isFirstOpen) {
   SetGunsIcon();
 }
 
-void BranchLimits::Reset() {
+void BranchLimits::GiveBack() {
   Archive& archive = Archive::Instance();
   const int gun = std::exchange(last_active_gun_, 0);
   if (gun != 0 && gun == archive.trialID) GunSystem::instance().EquipAndActiveGun(gun);
   if (active_sec) archive.activeSec = *std::exchange(active_sec, std::nullopt);
   if (IsLimitSecondaryCount()) GrenadeLoan::instance().TakeBack();
+}
+
+void BranchLimits::Reset() {
+  GiveBack();
   SetWeaponState(false);
   reload_bullets_limit_->SetActive(false);
 }

@@ -21,7 +21,11 @@ class BranchLimits {
   void Create(NodeRef hud);
   // The first opening of a battle also fills the budgets and chooses the gun.
   void LimitSetting(bool isFirstOpen);
-  // Gives the player back what the level changed, and frees the buttons.
+  // Gives the player back what the level lent or changed for its battle: the gun on trial, his own choice
+  // of secondary weapon and a lent grenade. Its verdict does so before anything is saved, so that no save
+  // keeps them. Only the first call after LimitSetting acts.
+  void GiveBack();
+  // GiveBack, and frees the buttons.
   void Reset();
 
   // Before a gun button takes its gun out. True when that was the trial gun, and another has been taken out.

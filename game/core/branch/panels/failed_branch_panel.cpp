@@ -56,7 +56,8 @@ void FailedBranchPanel::OnClose() {
 
 void FailedBranchPanel::OnClickRetry() {
   Game& game = Game::instance();
-  if (const BranchLevel* level = BranchLevelManager::instance().GetBranchLevel(game.cur_level().levelID())) {
+  if (const BranchLevel* level =
+          BranchLevelManager::instance().GetBranchLevel(game.result_level().levelID())) {
     GrenadeLoan::instance().LendIfNeeded(level->config());
   }
   OnClose();

@@ -1,7 +1,12 @@
 #include "game/screens/result/success_ui.h"
 
+#include <algorithm>
+#include <string>
+
+#include "game/core/config/dynamic_config.h"
 #include "game/core/config/global_config.h"
 #include "game/monsters/monster_manager.h"
+#include "game/store/assets_ui.h"
 #include "tests/game/screens/battle/hud_test.h"
 
 namespace tolvane {
@@ -16,6 +21,9 @@ class SuccessUITest : public HudTest {
     Game::instance().LevelOver();
   }
   static NodeRef Result(std::string_view path) { return UISystem::successui().node()->Need(path); }
+  static int CoinsOnTheBar() {
+    return std::stoi(UISystem::assetsui().GoldCoinObj->Need<Text>("curNum")->text);
+  }
 };
 
 TEST_F(SuccessUITest, TheOpeningCreditsTheWinAndTapsCreditNothingMore) {
@@ -75,6 +83,26 @@ TEST_F(SuccessUITest, AResultKeptOnTheWayOutIsPaidOnceAndGoingOnLeadsToTheNextLe
     Wait(2);
   }
   EXPECT_EQ(level().levelID(), 7);
+}
+
+// The page paid its plain coins as it opened, and the bar shows them: the multiplier's coins count up on it
+// by what they add, never beyond what the player is left with.
+TEST_F(SuccessUITest, AMultipliersCoinsCountUpOnTheBarByWhatTheyAdd) {
+  // The first win's free multiplier, which needs no video.
+  Fight(1, [](Archive& save) {
+    DynamicConfig::instance()->isShowGuide = true;
+    save.GetGuideData(EnumNoviceGuideID::BigDialGuide)->isPass = false;
+  });
+  EndWith(true);
+  ASSERT_EQ(archive().goldCoin, 125);
+  Press(Result("SuccessPanel/Menus/Double"));
+  int most = 0;
+  for (int frame = 0; frame < 300 && UISystem::successui().is_open(); ++frame) {
+    Step();
+    most = std::max(most, CoinsOnTheBar());
+  }
+  EXPECT_EQ(archive().goldCoin, 250);
+  EXPECT_EQ(most, 250);
 }
 
 }  // namespace
