@@ -238,6 +238,7 @@ void BattleUI::OpenShotGun() { widgets_->weapons.SetGunOpen(EnumGunType::ShotGun
 void BattleUI::OpenGrenade() { widgets_->secondary.OpenGrenade(); }
 void BattleUI::ChangeIcon(int gunId) { widgets_->weapons.ChangeIcon(gunId); }
 BattleBranch& BattleUI::battleBranch() const { return widgets_->branch; }
+bool BattleUI::IsBranchLevelPass() const { return battleBranch().goals().AreMet(); }
 // The home screen's guides ask too, perhaps before the first battle.
 void BattleUI::ShowGuideTxt(EnumNoviceGuideID guideType) {
   if (widgets_) widgets_->hint.ShowGuideTxt(guideType);

@@ -47,6 +47,8 @@ class BattleUI : public UIBase {
   static void PlayEffect(NodeRef effect);
 
   BattleBranch& battleBranch() const;
+  // The branch rules' verdict on the battle: every goal is met (level, time, hurt and head shots).
+  bool IsBranchLevelPass() const;
 
  private:
   struct Widgets;

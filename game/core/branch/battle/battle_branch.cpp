@@ -78,7 +78,7 @@ void BattleBranch::BattleOverAfter(float seconds, bool isCutShort) {
 void BattleBranch::BattleOver() {
   if (!awaits_verdict_ || !Game::instance().isBattle) return;
   goals_.SetEndPanel(EndPanel());
-  OnBattleOver(goals_.AreMet());
+  OnBattleOver(UISystem::battleui().IsBranchLevelPass());
 }
 
 void BattleBranch::OnBattleOver(bool isSuccess) {

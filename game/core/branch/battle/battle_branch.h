@@ -27,6 +27,7 @@ class BattleBranch {
   void GMPassBranchLevel();
 
   BranchLimits& limits() { return limits_; }
+  const BranchGoals& goals() const { return goals_; }
 
   // For the goals and the limits.
   bool isLevelOver() const { return is_level_over_; }
