@@ -525,6 +525,10 @@ TEST_F(ConfigTest, RefusesWhatCannotBePlayedAndAcceptsWhatCan) {
       {"GlobalConfig", SetKey("FROZEN_MATERIAL", "*"), "Config/GlobalConfig.txt:70",
        "FROZEN_MATERIAL names no asset, so a frozen monster does not look frozen",
        [] { return GlobalConfig::FROZEN_MATERIAL.IsEmpty(); }},
+      // tests/play/monsters/scorpion_king_stages.play plays it: one summon, and the king dies all the same.
+      {"MonsterConfig", Replace("LifeStage=25*50*75,StageSummon=103", "LifeStage=75*25*50,StageSummon=103"),
+       "Config/MonsterConfig.txt:61", "LifeStage does not ascend",
+       [] { return ConfigManager::monster_config.Find(107)->AIParams.Find("LifeStage") != nullptr; }},
       // A wait that has passed offers again.
       {"GlobalConfig", SetKey("GATLIN_GUN_USE_CD", "-10"), "Config/GlobalConfig.txt:31",
        "GATLIN_GUN_USE_CD is negative, which is no wait",
