@@ -488,6 +488,7 @@ TEST_F(ConfigTest, RefusesWhatCannotBePlayedAndAcceptsWhatCan) {
       {"MonsterConfig", Replace("Hog\t12\t2\t0\t3\t2\t1\t0", "Hog\t12\t2\t0\t3\t2\t1\t1"),
        "Config/LevelConfig.txt:20", "but the waves hold",
        [] { return ConfigManager::monster_config.Find(15)->IsExist; }},
+      // tests/play/start_up/wave_number.play plays it: that wave's place is 0, the next one's 2.
       {"MonsterWaveConfig", Replace("11\t11\t132", "11\t15\t132"), "Config/MonsterWaveConfig.txt:8",
        "MonsterWave 15 differs from the ID, so the guide reads no wave",
        [] { return ConfigManager::monster_wave_config.Find(11)->MonsterWave == 15; }},
