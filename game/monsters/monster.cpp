@@ -125,8 +125,11 @@ void Monster::InitRig() {
     shadowcaster_ = model_->Add<CircleShadowCaster>();
     shadowcaster_->groundLayer = Layers::groundLayerMask();
     shadowcaster_->followTarget = pelvis;
-    shadowcaster_->shadowPrefab =
-        ResourceManager::instance().LoadAsset<Template>(GlobalConfig::SHADOW_PREFAB);
+    // An empty key casts no shadow; the start has warned of it.
+    if (ABAsset::IsValid(GlobalConfig::SHADOW_PREFAB)) {
+      shadowcaster_->shadowPrefab =
+          ResourceManager::instance().LoadAsset<Template>(GlobalConfig::SHADOW_PREFAB);
+    }
   }
   EnableRagdoll(true);
   out_checker_ = model_->Add<MonsterOutChecker>();

@@ -1,3 +1,6 @@
+#include <string_view>
+#include <utility>
+
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/ragdoll.h"
 #include "engine/render/material.h"
@@ -33,8 +36,24 @@ void RequireIconInBothLooks(const RowCheck& check, const std::string& path) {
   RequireAsset<Sprite>(check, path + "_0");
 }
 
-bool IsDrop(const ABAsset& value) {
-  return &value == &GlobalConfig::DROP_COIN_RES || &value == &GlobalConfig::DROP_HEART_RES;
+// The keys whose asset is only shown: where one is empty, the game shows nothing in its place and plays on.
+// What the player misses then, for the warning.
+std::string_view Unshown(const ABAsset& value) {
+  using G = GlobalConfig;
+  const std::pair<const ABAsset*, std::string_view> shownOnly[] = {
+      {&G::DROP_COIN_RES, "its drops are not shown"},
+      {&G::DROP_HEART_RES, "its drops are not shown"},
+      {&G::RELOAD_EFFECT, "the reload button shows no effect"},
+      {&G::TALENT_FULL_UI_EFFECT, "a charged talent's button shows no effect"},
+      {&G::GRENADE_EXPLORE_EFFECT, "a grenade's blast shows no effect"},
+      {&G::THROW_OBJ_EXPLORE_EFFECT, "a thrown object shot down leaves no debris"},
+      {&G::SHADOW_PREFAB, "monsters cast no shadow"},
+      {&G::FROZEN_MATERIAL, "a frozen monster does not look frozen"},
+  };
+  for (const auto& [key, unshown] : shownOnly) {
+    if (key == &value) return unshown;
+  }
+  return {};
 }
 
 void CheckTuningAssets() {
@@ -43,14 +62,14 @@ void CheckTuningAssets() {
       // Nothing reads it, so the table may name anything there.
       if (&value == &GlobalConfig::DROP_HeadShot_RES) return;
       const RowCheck check = RowCheck::Key(key);
-      if (&value == &GlobalConfig::FROZEN_MATERIAL) {
+      const std::string_view unshown = Unshown(value);
+      if (!unshown.empty() && !ABAsset::IsValid(value)) {
+        check.Expect(false, "{0} names no asset, so {1}", key, unshown);
+      } else if (&value == &GlobalConfig::FROZEN_MATERIAL) {
         RequireAsset<Material>(check, value.ab + '/' + value.prefab);
-      } else if (IsDrop(value) && !ABAsset::IsValid(value)) {
-        // A drop without a model flies to the bar at once, and pays as ever.
-        check.Expect(false, "{0} names no asset, so its drops are not shown", key);
       } else {
-        // The game uses every other one without a stand-in, so an empty one, which a cell that is no asset
-        // gives, names nothing.
+        // The player's model carries the camera and the guns, and a grenade's model is what flies and
+        // bursts where it lands, so an empty one, which a cell that is no asset gives, cannot be played.
         RequireTemplate(check, value);
       }
     }

@@ -44,7 +44,9 @@ void CheckBoss(const RowCheck& check, const MonsterConfig& boss) {
     return;
   }
   const std::vector<int> stages = RequireNumbers(check, boss, "LifeStage");
-  check.Require(std::ranges::is_sorted(stages), "LifeStage does not ascend");
+  // The king summons at the first listed stage that its health has fallen to, and never at those after it.
+  check.Expect(std::ranges::is_sorted(stages),
+               "LifeStage does not ascend, so a stage listed after the one reached never summons");
   check.Require(CheckSummons(check, boss, "StageSummon") >= stages.size(), "a LifeStage has no StageSummon");
 }
 

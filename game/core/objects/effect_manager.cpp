@@ -17,6 +17,9 @@ void EffectInfo::OnRecycle() { PoolManager::Recycle(std::exchange(effect_, {}));
 
 void EffectManager::PlayEffect(std::string_view folder, std::string_view name, const Vec3& position,
                                const Vec3& direction, NodeRef parent, float lifetime, float effectScale) {
+  // An empty reference shows nothing, where a missing asset logs an error at every use; the start has warned
+  // of an empty key.
+  if (name.empty()) return;
   const NodeRef effect = PoolManager::GetOrCreate(folder, name, parent);
   if (!effect) return;
   effect->SetLocalScale(Vec3(effectScale));

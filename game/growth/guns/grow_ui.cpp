@@ -165,7 +165,8 @@ void GrowUI::SetToggleBtn() {
   bool isGunShown = false;
   for (const GunTab& tab : gun_tabs_) {
     tab.carousel.panel()->SetActive(tab.toggle->IsOn());
-    isGunShown |= tab.toggle->IsOn();
+    // A type without a gun has nothing to show below its empty list.
+    isGunShown |= tab.toggle->IsOn() && !tab.carousel.IsEmpty();
   }
   node()->Need("GrowPanel/GunPanel")->SetActive(isGunShown);
   node()->Need("GrowPanel/SecPanel")->SetActive(sec_toggle_->IsOn());

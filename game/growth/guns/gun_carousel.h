@@ -23,6 +23,8 @@ class GunCarousel {
   void RefDotState(int gunID) const;
 
   NodeRef panel() const { return panel_; }
+  // True for a type without a gun, whose tab shows an empty list.
+  bool IsEmpty() const { return pages_.empty(); }
 
  private:
   void AddPage(int gunID);

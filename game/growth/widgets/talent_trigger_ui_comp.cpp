@@ -18,8 +18,11 @@ void TalentTriggerUIComp::Create(NodeRef obj) {
   BehaviourEventListener::Get(root_)->onDisable = [this] { OnHide(); };
   BindButton(root_, [this] { OnClick(); });
   item_tips_.Create(root_->Need("Tips"));
-  full_effect_ =
-      ResourceManager::instance().Instantiate(GlobalConfig::TALENT_FULL_UI_EFFECT, root_->Need("EffectRoot"));
+  // An empty key shows no effect; the start has warned of it.
+  if (ABAsset::IsValid(GlobalConfig::TALENT_FULL_UI_EFFECT)) {
+    full_effect_ = ResourceManager::instance().Instantiate(GlobalConfig::TALENT_FULL_UI_EFFECT,
+                                                           root_->Need("EffectRoot"));
+  }
   OnCreate();
   root_->SetActive(false);
 }

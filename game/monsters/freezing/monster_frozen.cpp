@@ -39,7 +39,10 @@ void MonsterFrozen::NoTransmitFrozen(float timeSec) {
 
 void MonsterFrozen::AddLook() {
   frozen_ = monster_.obj()->GetOrAdd<tolvane::Frozen>();
-  frozen_->frozenMaterial = ResourceManager::instance().LoadAsset<Material>(GlobalConfig::FROZEN_MATERIAL);
+  // An empty key leaves the look as it is, and the monster freezes all the same; the start has warned of it.
+  if (ABAsset::IsValid(GlobalConfig::FROZEN_MATERIAL)) {
+    frozen_->frozenMaterial = ResourceManager::instance().LoadAsset<Material>(GlobalConfig::FROZEN_MATERIAL);
+  }
   frozen_->frozenAnimator = monster_.anim();
   frozen_->startFrozenPercent = GlobalConfig::START_FROZEN_PERCENT;
   frozen_->transitionToFrozenSec = GlobalConfig::TRANSITION_TO_FROZEN_SEC;

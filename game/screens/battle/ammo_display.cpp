@@ -88,7 +88,8 @@ void AmmoDisplay::FollowGunInHand() {
 }
 
 void AmmoDisplay::OnEnableReloadEffect(bool show) {
-  if (!reload_effect_) {
+  // An empty key shows no effect; the start has warned of it.
+  if (!reload_effect_ && ABAsset::IsValid(GlobalConfig::RELOAD_EFFECT)) {
     reload_effect_ =
         ResourceManager::instance().Instantiate(GlobalConfig::RELOAD_EFFECT, reload_btn_->Need("EffectRoot"));
   }

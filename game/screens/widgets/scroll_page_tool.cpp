@@ -51,6 +51,8 @@ void ScrollPageTool::ChangePage(int pageNum, bool isShowAnim) {
   scroll_target_value_ = PagePosition();
   scroll_move_speed_ = 0;
   if (!isShowAnim) scrollRect->SetScrollX(scroll_target_value_);
+  // A pager without pages, such as the guns of a type that has none, has no page to show.
+  if (page_count_ == 0) return;
   if (const auto callback = OnChangePage) callback(now_page_);
 }
 
