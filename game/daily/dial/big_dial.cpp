@@ -73,6 +73,9 @@ void BigDial::OnStartDial() {
   const Level& level = Game::instance().result_level();
   get_coin_sum_ = SaturatingMul(level.coinsWon(), cur_reward_->multiplier);
   get_grenade_sum_ = cur_reward_->GrenadesToWin();
+  // The result screen credits the spin's sum as soon as it is drawn; the bar has what the result paid as it
+  // opened, and the coins fly in by what the spin adds to that.
+  coins_to_fly_ = level.coinsUnpaid(get_coin_sum_);
 
   const float restAngle = kSectorAngle * static_cast<float>(sector) - kRestBeforeSectorEnd +
                           Random::Range(-kRestScatter, kRestScatter);
@@ -116,18 +119,15 @@ void BigDial::DialStop() {
   AssetsUI& bar = UISystem::assetsui();
   bar.CheckAssetsBar(true);
   bar.ShowAddBtn(false);
-  // The bar already holds what the result paid as it opened, and perhaps the spin's sum, kept meanwhile.
-  const int added = Game::instance().result_level().coinsUnpaid(get_coin_sum_);
-  coin_reward_.Init(EnumFlyRewardType::Coin, bar.GiftCoin, added);
+  coin_reward_.InitCredited(bar.GiftCoin, coins_to_fly_);
   coin_reward_.StartToFly(kCoinFlightTime);
 }
 
-void BigDial::CreditGrenadesInFlight() {
+void BigDial::CreditGrenades() {
   if (get_grenade_sum_ > 0) Archive::Instance().ModGrenade(std::exchange(get_grenade_sum_, 0), false);
 }
 
 void BigDial::OnCoinFlyComplete() {
-  CreditGrenadesInFlight();
   TweenAlpha(next_btn_->Need<UiGroup>(), 1, kNextFadeTime)
       .Delay(kNextDelay)
       .OnClock(Clock::Real)

@@ -10,7 +10,8 @@
 namespace tolvane {
 
 // The lucky dial, the result screen's bonus while `isGrowthModeAD` is off. It spins once, on real time,
-// and multiplies the battle's coins; its "next" button goes on for the result screen, which credits them.
+// and multiplies the battle's coins; the result screen credits what it wins as the spin starts, and its
+// "next" button goes on for the result screen.
 class BigDial : public Singleton<BigDial> {
  public:
   void Create(NodeRef root);
@@ -19,8 +20,8 @@ class BigDial : public Singleton<BigDial> {
   void OnTick();
   // The coins won, known from the start of the spin.
   int coinSum() const { return get_coin_sum_; }
-  // The grenades won, which are otherwise credited when the coins have flown in.
-  void CreditGrenadesInFlight();
+  // The grenades won, once.
+  void CreditGrenades();
 
  private:
   void OnStartDial();
@@ -34,6 +35,7 @@ class BigDial : public Singleton<BigDial> {
   DialItem* cur_reward_ = nullptr;
   FlyReward coin_reward_;
   int get_coin_sum_ = 0, get_grenade_sum_ = 0;
+  int coins_to_fly_ = 0;  // what the spin adds to the balance
   float last_tick_angle_ = 0;  // degrees
   bool start_rool_ = false;    // spinning
   bool has_gone_on_ = false;

@@ -39,6 +39,9 @@ class SuccessUI : public UIBase {
   void OnWatchADClick();
   void IsPlayAd(bool completed);
   void GetRewardCoin();
+  // Credits and saves what the bonus just decided adds, the coins, the dial's grenades and the rate's
+  // growth, and returns the coins added.
+  int KeepBonus();
   void OnCoinFlyComplete();
 
   void Settle();
