@@ -73,9 +73,6 @@ void BigDial::OnStartDial() {
   const Level& level = Game::instance().result_level();
   get_coin_sum_ = SaturatingMul(level.coinsWon(), cur_reward_->multiplier);
   get_grenade_sum_ = cur_reward_->GrenadesToWin();
-  // The result screen credits the spin's sum as soon as it is drawn; the bar has what the result paid as it
-  // opened, and the coins fly in by what the spin adds to that.
-  coins_to_fly_ = level.coinsUnpaid(get_coin_sum_);
 
   const float restAngle = kSectorAngle * static_cast<float>(sector) - kRestBeforeSectorEnd +
                           Random::Range(-kRestScatter, kRestScatter);
@@ -119,8 +116,11 @@ void BigDial::DialStop() {
   AssetsUI& bar = UISystem::assetsui();
   bar.CheckAssetsBar(true);
   bar.ShowAddBtn(false);
-  coin_reward_.InitCredited(bar.GiftCoin, coins_to_fly_);
   coin_reward_.StartToFly(kCoinFlightTime);
+}
+
+void BigDial::CountUpBy(int coins) {
+  coin_reward_.InitCredited(UISystem::assetsui().GiftCoin, coins);
 }
 
 void BigDial::CreditGrenades() {

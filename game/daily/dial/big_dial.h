@@ -20,6 +20,9 @@ class BigDial : public Singleton<BigDial> {
   void OnTick();
   // The coins won, known from the start of the spin.
   int coinSum() const { return get_coin_sum_; }
+  // The spin's sum is credited as it is drawn, and adds `coins` to the balance: the bar shows the balance
+  // without them until they have flown in at the spin's end.
+  void CountUpBy(int coins);
   // The grenades won, once.
   void CreditGrenades();
 
@@ -35,7 +38,6 @@ class BigDial : public Singleton<BigDial> {
   DialItem* cur_reward_ = nullptr;
   FlyReward coin_reward_;
   int get_coin_sum_ = 0, get_grenade_sum_ = 0;
-  int coins_to_fly_ = 0;  // what the spin adds to the balance
   float last_tick_angle_ = 0;  // degrees
   bool start_rool_ = false;    // spinning
   bool has_gone_on_ = false;

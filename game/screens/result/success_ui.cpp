@@ -198,7 +198,7 @@ void SuccessUI::GetRewardCoin() {
   }
   SEventSystem::Instance().Publish(EventID::ON_TASK_USE_TURNTABLE);
   const int added = KeepBonus();
-  if (!IsVideoMultiplier()) return;
+  if (!IsVideoMultiplier()) return BigDial::instance().CountUpBy(added);
 
   AssetsUI& bar = UISystem::assetsui();
   bar.CheckAssetsBar(true);
