@@ -119,9 +119,7 @@ void BigDial::DialStop() {
   coin_reward_.StartToFly(kCoinFlightTime);
 }
 
-void BigDial::CountUpBy(int coins) {
-  coin_reward_.InitCredited(UISystem::assetsui().GiftCoin, coins);
-}
+void BigDial::CountUpBy(int coins) { coin_reward_.InitCredited(UISystem::assetsui().GiftCoin, coins); }
 
 void BigDial::CreditGrenades() {
   if (get_grenade_sum_ > 0) Archive::Instance().ModGrenade(std::exchange(get_grenade_sum_, 0), false);
