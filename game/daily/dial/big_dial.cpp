@@ -116,18 +116,16 @@ void BigDial::DialStop() {
   AssetsUI& bar = UISystem::assetsui();
   bar.CheckAssetsBar(true);
   bar.ShowAddBtn(false);
-  // The bar already holds what the result paid as it opened, and perhaps the spin's sum, kept meanwhile.
-  const int added = Game::instance().result_level().coinsUnpaid(get_coin_sum_);
-  coin_reward_.Init(EnumFlyRewardType::Coin, bar.GiftCoin, added);
   coin_reward_.StartToFly(kCoinFlightTime);
 }
 
-void BigDial::CreditGrenadesInFlight() {
+void BigDial::CountUpBy(int coins) { coin_reward_.InitCredited(UISystem::assetsui().GiftCoin, coins); }
+
+void BigDial::CreditGrenades() {
   if (get_grenade_sum_ > 0) Archive::Instance().ModGrenade(std::exchange(get_grenade_sum_, 0), false);
 }
 
 void BigDial::OnCoinFlyComplete() {
-  CreditGrenadesInFlight();
   TweenAlpha(next_btn_->Need<UiGroup>(), 1, kNextFadeTime)
       .Delay(kNextDelay)
       .OnClock(Clock::Real)

@@ -10,7 +10,8 @@
 namespace tolvane {
 
 // The lucky dial, the result screen's bonus while `isGrowthModeAD` is off. It spins once, on real time,
-// and multiplies the battle's coins; its "next" button goes on for the result screen, which credits them.
+// and multiplies the battle's coins; the result screen credits what it wins as the spin starts, and its
+// "next" button goes on for the result screen.
 class BigDial : public Singleton<BigDial> {
  public:
   void Create(NodeRef root);
@@ -19,8 +20,11 @@ class BigDial : public Singleton<BigDial> {
   void OnTick();
   // The coins won, known from the start of the spin.
   int coinSum() const { return get_coin_sum_; }
-  // The grenades won, which are otherwise credited when the coins have flown in.
-  void CreditGrenadesInFlight();
+  // The spin's sum is credited as it is drawn, and adds `coins` to the balance: the bar shows the balance
+  // without them until they have flown in at the spin's end.
+  void CountUpBy(int coins);
+  // The grenades won, once.
+  void CreditGrenades();
 
  private:
   void OnStartDial();

@@ -43,6 +43,12 @@ void FlyReward::Init(EnumFlyRewardType t, NodeRef obj, int getNum) {
   fly_complete_num_ = 0;
 }
 
+void FlyReward::InitCredited(NodeRef obj, int getNum) {
+  Init(EnumFlyRewardType::Coin, obj, getNum);
+  start_value_ -= get_value_;
+  SetText(target_txt_, FormatNumber::SysConvert(start_value_));
+}
+
 void FlyReward::StartToFly(float time) {
   UISystem::assetsui().animMask->SetActive(true);
   for (int i = 0; i < kCoinFlyCount; ++i) Launch(time);

@@ -186,30 +186,41 @@ void SuccessUI::IsPlayAd(bool completed) {
 void SuccessUI::GetRewardCoin() {
   has_bonus_ = true;
   if (IsVideoMultiplier()) {
-    AssetsUI& bar = UISystem::assetsui();
-    bar.CheckAssetsBar(true);
-    bar.ShowAddBtn(false);
     total_coin_num_ = FloorToInt(static_cast<float>(total_coin_num_) * Archive::Instance().adGrowthRate);
     ShowResultCoins(node()->Need("ClearPanel"), total_coin_num_);
-    // The bar already holds what the page paid as it opened.
-    const int added = Game::instance().result_level().coinsUnpaid(total_coin_num_);
-    coin_reward_.Init(EnumFlyRewardType::Coin, bar.GiftCoin, added);
-    coin_reward_.StartToFly(kCoinFlightSeconds);
   } else {
     is_reward_ = true;
     node()->Need("BigDialUI")->SetActive(true);
     node()->Need("ClearPanel")->SetActive(false);
+    // The sector, and so what the spin wins, is drawn as it starts.
     BigDial::instance().Init();
     total_coin_num_ = BigDial::instance().coinSum();
   }
   SEventSystem::Instance().Publish(EventID::ON_TASK_USE_TURNTABLE);
+  const int added = KeepBonus();
+  if (!IsVideoMultiplier()) return BigDial::instance().CountUpBy(added);
+
+  AssetsUI& bar = UISystem::assetsui();
+  bar.CheckAssetsBar(true);
+  bar.ShowAddBtn(false);
+  coin_reward_.InitCredited(bar.GiftCoin, added);
+  coin_reward_.StartToFly(kCoinFlightSeconds);
 }
 
-void SuccessUI::OnCoinFlyComplete() {
-  float& rate = Archive::Instance().adGrowthRate;
-  if (rate < kMaxRate) rate += kRateStep;
-  OnNextBtnClick();
+int SuccessUI::KeepBonus() {
+  // The bar already holds what the page paid as it opened; the coins fly in by what the bonus adds.
+  const int added = Game::instance().result_level().coinsUnpaid(total_coin_num_);
+  if (IsVideoMultiplier()) {
+    float& rate = Archive::Instance().adGrowthRate;
+    if (rate < kMaxRate) rate += kRateStep;
+  }
+  // The bonus is the player's once it is decided, whatever ends the game before he goes on.
+  Settle();
+  Archive::Instance().Save();
+  return added;
 }
+
+void SuccessUI::OnCoinFlyComplete() { OnNextBtnClick(); }
 
 void SuccessUI::OnNextBtnClick() {
   if (std::exchange(has_gone_on_, true)) return;
@@ -234,7 +245,7 @@ void SuccessUI::KeepResult() {
 }
 
 void SuccessUI::Settle() {
-  if (is_reward_) BigDial::instance().CreditGrenadesInFlight();
+  if (is_reward_) BigDial::instance().CreditGrenades();
   Game::instance().SettleResult(total_coin_num_);
 }
 

@@ -39,6 +39,9 @@ class SuccessUI : public UIBase {
   void OnWatchADClick();
   void IsPlayAd(bool completed);
   void GetRewardCoin();
+  // Credits and saves what the bonus just decided adds, the coins, the dial's grenades and the rate's
+  // growth, and returns the coins added.
+  int KeepBonus();
   void OnCoinFlyComplete();
 
   void Settle();
@@ -47,7 +50,7 @@ class SuccessUI : public UIBase {
   void OnUpgradeHpBtnClick();
   void GoOnToPage(int neededLevel, const std::function<void()>& showPage);
 
-  NodeRef double_btn_, random_btn_;  // the video and the dial multiplier, one shown by the mode
+  NodeRef double_btn_, random_btn_;    // the video and the dial multiplier, one shown by the mode
   NodeRef multiplier_btn_, next_btn_;  // of the won page
   FlyReward coin_reward_;
   int total_coin_num_ = 0;

@@ -42,19 +42,21 @@ TEST_F(DialTest, StopsUnderThePointerAndPaysItsSectorOnce) {
                                                               .level = 2};
   DynamicConfig::instance()->isGrowthModeAD = false;
   UISystem::mainui().ShowSuccessUI();
+  EXPECT_EQ(archive().goldCoin, 150);  // paid as the page opened
   UISystem::successui().node()->Need<Button>("SuccessPanel/Menus/Random")->onClick.Raise();
+  // What the spin adds is paid as its sector is drawn, before the dial turns, and then never again.
+  EXPECT_EQ(archive().goldCoin, 450);
+  EXPECT_EQ(archive().grenade, 2);
   const NodeRef dial = UISystem::successui().Find("BigDialUI");
 
   const Handle<Button> next = dial->Need<Button>("NextBtn");
   ASSERT_TRUE(Until([&] { return next->interactable; }, 20));
   EXPECT_LT(glm::degrees(std::acos(dial->Need("DialBg/Reward2")->Up().y)), 22.5f);
-  EXPECT_EQ(archive().grenade, 2);
-  // The page paid the plain coins as it opened; the spin's button pays what it adds, once.
-  EXPECT_EQ(archive().goldCoin, 150);
-
+  UISystem::successui().KeepResult();
   next->onClick.Raise();
   next->onClick.Raise();
   EXPECT_EQ(archive().goldCoin, 450);
+  EXPECT_EQ(archive().grenade, 2);
 }
 
 }  // namespace
