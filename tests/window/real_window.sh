@@ -87,6 +87,19 @@ leave_settings_and_fight() {
 
 saves() { grep -cF "save archive" log || true; }
 
+# Starts the game and loses level 1 with a thumb held still in the middle, where the first walkers come up into
+# the crosshair, and sets lost_coins to the coins that its page reports.
+lose_a_battle() {
+  start
+  move 540 700
+  xdotool click 1
+  until_logged "StartLevel"
+  xdotool mousedown 1 sleep 6 mouseup 1
+  until_logged "FailLevel"
+  lost_coins=$(grep -oP 'level_fail_rewardGlod str: [0-9]+_\K[0-9]+' log) || fail "the result was not reported"
+  ((lost_coins > 0)) || fail "the held thumb killed nothing"
+}
+
 end_with() {
   local before=$(saves) status=0
   kill "-$1" "$pid"
@@ -152,15 +165,8 @@ launch
 end_with INT
 
 # A lost battle's coins, as its page shows them, are kept by a loss of the focus and then a kill.
-start
-move 540 700
-xdotool click 1
-until_logged "StartLevel"
-# A thumb held still in the middle: the first walkers come up into the crosshair. Then the monsters win.
-xdotool mousedown 1 sleep 6 mouseup 1
-until_logged "FailLevel"
-coins=$(grep -oP 'level_fail_rewardGlod str: [0-9]+_\K[0-9]+' log) || fail "the result was not reported"
-((coins > 0)) || fail "the held thumb killed nothing"
+lose_a_battle
+coins=$lost_coins
 before=$(saves)
 xdotool windowfocus "$(xdotool search --maxdepth 0 --name '')"
 until_logged "save archive" $((before + 1))
@@ -170,14 +176,8 @@ pid=
 expect_saved "level 1" "goldCoin $coins"
 
 # So are they when the game is killed on the page with the window in focus, as a crash would end it.
-start
-move 540 700
-xdotool click 1
-until_logged "StartLevel"
-xdotool mousedown 1 sleep 6 mouseup 1
-until_logged "FailLevel"
-more=$(grep -oP 'level_fail_rewardGlod str: [0-9]+_\K[0-9]+' log) || fail "the result was not reported"
-((more > 0)) || fail "the held thumb killed nothing"
+lose_a_battle
+more=$lost_coins
 # The page saves as it opens, after it has reported the battle.
 deadline=$((SECONDS + patience))
 until sed -n '/FailLevel/,$p' log | grep -qF "save archive"; do
