@@ -69,7 +69,7 @@ readonly cannot_save='Cannot save: the disk is full or read-only.'
 readonly saves_again='Saving works again. Your progress is safe.'
 readonly in_use='Already running: this window will not save.'
 readonly left_as_is='The save cannot be read. It stays as it is: nothing is saved over it.'
-readonly no_locks='This save folder cannot be locked: two copies of the game running at once could both save.'
+readonly no_locks='This save folder cannot be locked: two copies of the game could both save.'
 
 odd_things_in_place_of_the_save() {
   local kind
